@@ -1,0 +1,90 @@
+#pragma once
+// The one door to Windows. Every call keeps the raw Windows meaning of its
+// result; a failing call leaves its code for LastError(), as the thread's last
+// error does on Windows. Win32System makes the real calls, FakeSystem (tests)
+// is an in-memory Windows, and one contract suite holds both to the same rules.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/WinConstants.h"
+
+namespace platform {
+
+using Handle = std::uintptr_t;   // token, key or file handle; 0 is "none"
+using WindowHandle = std::uintptr_t;
+
+struct FindEntry {
+    std::wstring name;           // file name only, as the directory search gives it
+    std::uint32_t attributes = 0;
+};
+
+// SHFILEOPSTRUCTW as the logic fills it; from and to are NUL-separated lists
+// closed by a second NUL.
+struct ShellFileRequest {
+    WindowHandle owner = 0;
+    std::uint32_t operation = 0;  // FO_COPY, FO_RENAME
+    std::wstring from;
+    std::wstring to;
+    std::uint16_t flags = 0;
+};
+
+class System {
+public:
+    virtual ~System() = default;
+
+    virtual std::uint32_t LastError() const = 0;
+
+    // Environment
+    virtual bool GetUserName(std::wstring& name) = 0;             // GetUserNameW, 257-char buffer
+    virtual std::uint32_t GetWindowsDirectory(std::wstring& dir) = 0;  // length, 0 on failure
+    virtual std::int32_t GetAppDataFolder(std::wstring& path) = 0;    // SHGetFolderPathW CSIDL_APPDATA: HRESULT
+    virtual std::uint32_t GetWindowsMajorVersion() = 0;
+    virtual std::wstring GetCurrentDirectory() = 0;
+
+    // Files
+    virtual std::uint32_t GetFileAttributes(const std::wstring& path) = 0;  // INVALID_FILE_ATTRIBUTES on failure
+    virtual bool SetFileAttributes(const std::wstring& path, std::uint32_t attributes) = 0;
+    // FindFirstFileW/FindNextFileW over a pattern; false (and LastError) when nothing matches.
+    virtual bool FindFiles(const std::wstring& pattern, std::vector<FindEntry>& entries) = 0;
+    virtual bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) = 0;
+    virtual bool DeleteFile(const std::wstring& path) = 0;
+    virtual bool MoveFile(const std::wstring& from, const std::wstring& to) = 0;
+    virtual bool MoveFileEx(const std::wstring& from, const std::wstring& to, std::uint32_t flags) = 0;
+    virtual bool CreateDirectory(const std::wstring& path) = 0;
+    virtual bool RemoveDirectory(const std::wstring& path) = 0;
+    virtual bool ReadFile(const std::wstring& path, std::string& bytes) = 0;   // whole file
+    virtual bool WriteFile(const std::wstring& path, const std::string& bytes) = 0;  // create or replace
+    // Opens a file without sharing, as another program holding it would; CloseHandle lets go.
+    virtual bool OpenFileExclusive(const std::wstring& path, Handle& file) = 0;
+    virtual int ShellFileOperation(const ShellFileRequest& request) = 0;  // SHFileOperationW's result
+    virtual void ShellOpen(WindowHandle owner, const std::wstring& address) = 0;  // ShellExecuteW "open"
+
+    // Processes: executable names of a snapshot; false when no snapshot can be taken.
+    virtual bool ProcessNames(std::vector<std::wstring>& exeNames) = 0;
+
+    // Privileges
+    virtual bool OpenProcessToken(Handle& token) = 0;  // TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY
+    virtual bool LookupPrivilegeValue(const std::wstring& name, std::uint64_t& luid) = 0;
+    // AdjustTokenPrivileges with one entry; true with LastError ERROR_NOT_ALL_ASSIGNED
+    // when the token does not hold the privilege. previous gets the 16-byte old state.
+    virtual bool EnablePrivilege(Handle token, std::uint64_t luid, std::vector<std::uint8_t>& previous) = 0;
+    virtual bool RestorePrivileges(Handle token, const std::vector<std::uint8_t>& previous) = 0;
+    virtual bool CloseHandle(Handle handle) = 0;
+
+    // Registry, below HKEY_CURRENT_USER. Results are Windows' LONG codes.
+    virtual std::int32_t RegOpenKey(const std::wstring& subKey, std::uint32_t access, Handle& key) = 0;
+    virtual std::int32_t RegCreateKeyForRestore(const std::wstring& subKey, Handle& key) = 0;  // REG_OPTION_BACKUP_RESTORE, KEY_WRITE
+    virtual std::int32_t RegCreateKey(const std::wstring& subKey, Handle& key) = 0;
+    virtual std::int32_t RegSaveKey(Handle key, const std::wstring& file) = 0;
+    virtual std::int32_t RegRestoreKey(Handle key, const std::wstring& file, std::uint32_t flags) = 0;
+    virtual std::int32_t RegSetString(Handle key, const std::wstring& name, const std::wstring& value) = 0;
+    virtual std::int32_t RegGetString(Handle key, const std::wstring& name, std::wstring& value) = 0;
+    virtual std::int32_t RegDeleteTree(const std::wstring& subKey) = 0;
+    virtual std::int32_t RegCloseKey(Handle key) = 0;
+
+    virtual void Sleep(std::uint32_t milliseconds) = 0;
+    virtual std::wstring ErrorText(std::uint32_t code) = 0;  // FormatMessageW from the system
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "ui/Application.h"
+
+#include "ui/Form.h"
+
+namespace ui {
+
+Application::Application(Backend& backend) : backend_(backend) {}
+
+void Application::Register(Form& form) { forms_.push_back(&form); }
+
+std::uintptr_t Application::MainWindowHandle() const {
+    return MainForm() ? backend_.WindowHandle(*MainForm()) : 0;
+}
+
+void Application::Run() {
+    for (Form* form : forms_) backend_.FormCreated(*form);
+    if (Form* main = MainForm()) main->Show();
+    if (!terminated_) backend_.RunLoop();
+}
+
+void Application::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    backend_.Terminate();
+}
+
+int Application::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned style) {
+    return backend_.MessageBox(active_, text, caption, style);
+}
+
+void Application::ShowMessage(const std::wstring& text) { MessageBox(text, title_, kMbOk); }
+
+void Application::ReportError(const std::exception& error) {
+    const std::string what = error.what();
+    MessageBox(std::wstring(what.begin(), what.end()), title_, kMbOk | kMbIconError);
+}
+
+void Application::Dispatch(const std::function<void()>& handler) {
+    ++busy_;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        MessageBox(L"Unknown error", title_, kMbOk | kMbIconError);
+    }
+    --busy_;
+}
+
+}  // namespace ui

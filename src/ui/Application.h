@@ -1,0 +1,84 @@
+#pragma once
+// The program object: title, the forms in creation order, the message boxes
+// and the standard error report. What it cannot decide itself (real windows,
+// activation, the message loop) it asks of its Backend.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Control;
+class Form;
+
+// MessageBox styles and answers, with the Windows values.
+constexpr unsigned kMbOk = 0x0;
+constexpr unsigned kMbYesNo = 0x4;
+constexpr unsigned kMbIconError = 0x10;
+constexpr unsigned kMbIconQuestion = 0x20;
+constexpr unsigned kMbIconWarning = 0x30;
+constexpr unsigned kMbIconInformation = 0x40;
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void FormCreated(Form& form) = 0;
+    virtual void ShowForm(Form& form) = 0;   // visible and active; activation runs OnActivate
+    virtual void HideForm(Form& form) = 0;
+    virtual void ControlChanged(Control& control) = 0;
+    virtual int MessageBox(Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) = 0;
+    virtual void RunLoop() = 0;      // returns once Terminate was asked
+    virtual void Terminate() = 0;
+    virtual std::uintptr_t WindowHandle(const Form& form) const = 0;
+};
+
+class Application {
+public:
+    explicit Application(Backend& backend);
+
+    const std::wstring& Title() const { return title_; }
+    void SetTitle(const std::wstring& title) { title_ = title; }
+    const std::vector<Form*>& Forms() const { return forms_; }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    std::uintptr_t MainWindowHandle() const;
+
+    // The form that is the program's active window, or none.
+    Form* ActiveForm() const { return active_; }
+    void SetActiveForm(Form* form) { active_ = form; }
+
+    // Shows the main form and runs the message loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // A modal box owned by the active form.
+    int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned style);
+    // The pages' plain refusal: OK button, the title as caption.
+    void ShowMessage(const std::wstring& text);
+    // The standard error report: the error's text in a message box; the program goes on.
+    void ReportError(const std::exception& error);
+
+    // Runs an event handler. Exceptions end at the report; while a handler runs
+    // the program is busy and no other control takes input.
+    void Dispatch(const std::function<void()>& handler);
+    bool Busy() const { return busy_ > 0; }
+
+    Backend& GetBackend() const { return backend_; }
+    void Register(Form& form);
+
+private:
+    Backend& backend_;
+    std::wstring title_;
+    std::vector<Form*> forms_;
+    Form* active_ = nullptr;
+    bool terminated_ = false;
+    int busy_ = 0;
+};
+
+}  // namespace ui
