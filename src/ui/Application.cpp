@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/Control.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -33,6 +34,48 @@ void Application::ShowMessage(const std::wstring& text) { MessageBox(text, title
 void Application::ReportError(const std::exception& error) {
     const std::string what = error.what();
     MessageBox(std::wstring(what.begin(), what.end()), title_, kMbOk | kMbIconError);
+}
+
+namespace {
+bool Reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return control.Owner().Visible();
+}
+}  // namespace
+
+bool Application::Click(Control& control) {
+    if (Busy() || !Reachable(control)) return false;
+    if (control.GetKind() == Kind::CheckBox) {
+        auto& box = static_cast<CheckBox&>(control);
+        box.SetChecked(!box.Checked());
+    }
+    if (control.OnClick) Dispatch(control.OnClick);
+    return true;
+}
+
+bool Application::Select(RadioGroup& group, int index) {
+    if (Busy() || !Reachable(group) || index < 0 || index >= static_cast<int>(group.Items().size()) ||
+        !group.ItemEnabled(index))
+        return false;
+    group.SetItemIndex(index);
+    if (group.OnClick) Dispatch(group.OnClick);
+    return true;
+}
+
+bool Application::Type(Edit& edit, const std::wstring& text) {
+    if (Busy() || !Reachable(edit)) return false;
+    edit.SetText(text);
+    return true;
+}
+
+void Application::Close(Form& form) {
+    if (form.OnClose) Dispatch(form.OnClose);
+}
+
+void Application::Activate(Form& form) {
+    active_ = &form;
+    if (form.OnActivate) Dispatch(form.OnActivate);
 }
 
 void Application::Dispatch(const std::function<void()>& handler) {

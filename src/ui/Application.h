@@ -11,7 +11,9 @@
 namespace ui {
 
 class Control;
+class Edit;
 class Form;
+class RadioGroup;
 
 // MessageBox styles and answers, with the Windows values.
 constexpr unsigned kMbOk = 0x0;
@@ -63,6 +65,17 @@ public:
     void ShowMessage(const std::wstring& text);
     // The standard error report: the error's text in a message box; the program goes on.
     void ReportError(const std::exception& error);
+
+    // What a user does, as a backend reports it. Each refuses what a user could
+    // not do: a hidden or disabled control or form item, or anything while a
+    // handler runs. Returns whether the input was taken.
+    bool Click(Control& control);        // a button's click; a check box toggles first
+    bool Select(RadioGroup& group, int index);  // selects the item, then the group's click
+    bool Type(Edit& edit, const std::wstring& text);
+    void Close(Form& form);              // the window's close box
+    // The form became the program's active window coming from another window of
+    // the program (or was shown by it): runs its OnActivate.
+    void Activate(Form& form);
 
     // Runs an event handler. Exceptions end at the report; while a handler runs
     // the program is busy and no other control takes input.
