@@ -70,6 +70,7 @@ bool Application::Type(Edit& edit, const std::wstring& text) {
 }
 
 void Application::Close(Form& form) {
+    if (Busy()) return;
     if (form.OnClose) Dispatch(form.OnClose);
 }
 
