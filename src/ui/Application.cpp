@@ -1,13 +1,22 @@
 #include "ui/Application.h"
 
+#include <stdexcept>
+
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/Utf8.h"
 
 namespace ui {
 
 Application::Application(Backend& backend) : backend_(backend) {}
 
 void Application::Register(Form& form) { forms_.push_back(&form); }
+
+Form& Application::FormOfClass(const std::wstring& className) const {
+    for (Form* form : forms_)
+        if (form->ClassName() == className) return *form;
+    throw std::out_of_range("no window of this class");
+}
 
 std::uintptr_t Application::MainWindowHandle() const {
     return MainForm() ? backend_.WindowHandle(*MainForm()) : 0;
@@ -32,8 +41,7 @@ int Application::MessageBox(const std::wstring& text, const std::wstring& captio
 void Application::ShowMessage(const std::wstring& text) { MessageBox(text, title_, kMbOk); }
 
 void Application::ReportError(const std::exception& error) {
-    const std::string what = error.what();
-    MessageBox(std::wstring(what.begin(), what.end()), title_, kMbOk | kMbIconError);
+    MessageBox(WidenUtf8(error.what()), title_, kMbOk | kMbIconError);
 }
 
 namespace {

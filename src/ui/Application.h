@@ -48,6 +48,9 @@ public:
     void SetTitle(const std::wstring& title) { title_ = title; }
     const std::vector<Form*>& Forms() const { return forms_; }
     Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    // The one window of a class; every window class has exactly one instance.
+    // Throws std::out_of_range for a class the program never created.
+    Form& FormOfClass(const std::wstring& className) const;
     std::uintptr_t MainWindowHandle() const;
 
     // The form that is the program's active window, or none.

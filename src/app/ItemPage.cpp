@@ -1,0 +1,53 @@
+#include "app/ItemPage.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+constexpr ui::Bounds kListLabelBounds{217, 61, 200, 13};
+constexpr ui::Bounds kSelectAllBounds{237, 291, 75, 25};
+constexpr ui::Bounds kDeselectBounds{318, 291, 75, 25};
+constexpr int kItemEditTop = 329;
+constexpr int kBoxWidth = 155;
+constexpr int kBoxHeight = 17;
+// A tick image marks its row just left of the box.
+constexpr int kTickOffsetLeft = -20;
+constexpr int kTickOffsetTop = 4;
+constexpr int kTickWidth = 8;
+constexpr int kTickHeight = 11;
+}  // namespace
+
+ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& spec)
+    : JobPage(app, system, spec.frame, L"Button7", spec.placeholder, kItemEditTop),
+      Label4(*this, L"Label4", kListLabelBounds, spec.listLabel),
+      Button4(*this, L"Button4", kSelectAllBounds, L"Select All"),
+      Button6(*this, L"Button6", kDeselectBounds, L"Deselect"),
+      items_(spec.items) {
+    int number = 0;
+    for (const ItemSpec& item : items_) {
+        const bool ticked = item.start == ItemStart::Ticked;
+        boxes_.push_back(std::make_unique<ui::CheckBox>(*this, L"CheckBox" + std::to_wstring(++number),
+                                                        ui::Bounds{item.left, item.top, kBoxWidth, kBoxHeight},
+                                                        item.caption, ticked, ticked));
+        ticks_.push_back(std::make_unique<ui::Image>(
+            *this, L"Image" + std::to_wstring(item.tickImage),
+            ui::Bounds{item.left + kTickOffsetLeft, item.top + kTickOffsetTop, kTickWidth, kTickHeight},
+            ui::Picture::Tick, false));
+    }
+    Button4.OnClick = [this] { Button4Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+}
+
+ui::CheckBox& ItemPage::CheckBox(int number) const { return *boxes_.at(number - 1); }
+
+void ItemPage::Button4Click() { SetAll(true); }
+
+void ItemPage::Button6Click() { SetAll(false); }
+
+void ItemPage::SetAll(bool checked) {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].start != ItemStart::Unused) boxes_[i]->SetChecked(checked);
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+// The ten browser pages that list their items as check boxes in two columns,
+// each with a tick image beside it, plus "Select All" and "Deselect". Every
+// page describes its items in one table; this frame builds the controls.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "app/JobPage.h"
+
+namespace app {
+
+enum class ItemStart {
+    Ticked,   // ticked and enabled
+    Locked,   // unticked and disabled; "Select All" and "Deselect" still reach it
+    Unused,   // unticked and disabled, and left alone by "Select All" and "Deselect"
+};
+
+constexpr int kLeftColumn = 237;
+constexpr int kRightColumn = 399;
+
+// One item: CheckBox<n> for the n-th row of the table, and its tick image.
+struct ItemSpec {
+    const wchar_t* caption;
+    int left;  // kLeftColumn or kRightColumn
+    int top;
+    int tickImage;  // Image<tickImage>
+    ItemStart start = ItemStart::Ticked;
+};
+
+struct ItemPageSpec {
+    PageFrame frame;
+    const wchar_t* listLabel;
+    const wchar_t* placeholder;
+    std::span<const ItemSpec> items;
+};
+
+class ItemPage : public JobPage {
+public:
+    ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& spec);
+
+    ui::Label Label4;
+    ui::Button Button4;
+    ui::Button Button6;
+
+    // CheckBox<number>, counted from 1. Throws std::out_of_range otherwise.
+    ui::CheckBox& CheckBox(int number) const;
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+
+private:
+    void Button4Click();
+    void Button6Click();
+    void SetAll(bool checked);
+
+    std::span<const ItemSpec> items_;
+    std::vector<std::unique_ptr<ui::CheckBox>> boxes_;
+    std::vector<std::unique_ptr<ui::Image>> ticks_;
+};
+
+}  // namespace app

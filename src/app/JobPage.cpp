@@ -1,0 +1,65 @@
+#include "app/JobPage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/Application.h"
+
+namespace app {
+
+namespace {
+constexpr int kEditLeft = 237;
+constexpr int kEditWidth = 283;
+constexpr int kEditHeight = 21;
+constexpr int kFirstTickImage = 3;  // Image1 and Image2 are the banner and the band
+
+bool Blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\u00A0' || c == L'\u3000'; }
+}  // namespace
+
+JobPage::JobPage(ui::Application& app, platform::System& system, const PageFrame& frame, const wchar_t* helpName,
+                 const wchar_t* placeholder, int editTop)
+    : WizardPage(app, system, frame, helpName),
+      Button1(*this, L"Button1", kNextBounds, L"Next >", true),
+      Button8(*this, L"Button8", kNextBounds, L"Finish", true),
+      JvDirectoryEdit2(*this, L"JvDirectoryEdit2", {kEditLeft, editTop, kEditWidth, kEditHeight}, placeholder),
+      placeholder_(placeholder) {
+    Button8.SetVisible(false);
+    Button1.OnClick = [this] { Button1Click(); };
+    Button8.OnClick = [this] { Button8Click(); };
+}
+
+ui::Image& JobPage::TickImage(int number) const {
+    ui::Control* control = number >= kFirstTickImage ? Find(L"Image" + std::to_wstring(number)) : nullptr;
+    if (!control || control->GetKind() != ui::Kind::Image) throw std::out_of_range("no such tick image");
+    return static_cast<ui::Image&>(*control);
+}
+
+void JobPage::FormActivate() {
+    WizardPage::FormActivate();
+    Button1.SetVisible(true);
+    Button8.SetVisible(false);
+}
+
+void JobPage::Button1Click() { RequireLocation(); }
+
+bool JobPage::LocationChosen() const {
+    const std::wstring& text = Location();
+    return text != placeholder_ && !std::all_of(text.begin(), text.end(), Blank);
+}
+
+bool JobPage::RequireLocation() const {
+    if (LocationChosen()) return true;
+    ShowMessage(L"Please Select Backup Location");
+    return false;
+}
+
+void JobPage::ShowTick(int number) const { TickImage(number).SetVisible(true); }
+
+void JobPage::Done() {
+    Button1.SetVisible(false);
+    Button8.SetVisible(true);
+}
+
+void JobPage::Button8Click() { App().Terminate(); }
+
+}  // namespace app

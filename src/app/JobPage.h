@@ -1,0 +1,51 @@
+#pragma once
+// A wizard page that runs a job on "Next >": the backup-location edit, the
+// "Next >"/"Finish" pair and the helpers a job uses from its first check to
+// its end. The item pages and the safe pages build on it.
+#include <string>
+
+#include "app/WizardPage.h"
+
+namespace app {
+
+class JobPage : public WizardPage {
+public:
+    // placeholder: the edit's initial text, which means "no location chosen yet".
+    JobPage(ui::Application& app, platform::System& system, const PageFrame& frame, const wchar_t* helpName,
+            const wchar_t* placeholder, int editTop);
+
+    ui::Button Button1;
+    ui::Button Button8;
+    ui::DirectoryEdit JvDirectoryEdit2;
+
+    // Image<number>; the tick images are numbered from 3. Throws std::out_of_range otherwise.
+    ui::Image& TickImage(int number) const;
+
+protected:
+    // Every activation makes the page ready again: "Next >" shown, "Finish" hidden.
+    void FormActivate() override;
+
+    // "Next >": the page's job. Until a page has one, it only checks the location.
+    virtual void Button1Click();
+
+    const std::wstring& Location() const { return JvDirectoryEdit2.Text(); }
+    // Chosen once the text differs from the placeholder exactly (case and blanks
+    // count) and holds more than blanks: an empty location would put the job's
+    // files into the root of the current drive.
+    bool LocationChosen() const;
+    // The location check as the jobs run it: shows "Please Select Backup Location"
+    // and returns false when no location is chosen.
+    bool RequireLocation() const;
+
+    // Tick images are shown once an item is processed and never hidden again.
+    void ShowTick(int number) const;
+    // The job's successful end: "Finish" takes the place of "Next >".
+    void Done();
+
+private:
+    void Button8Click();
+
+    std::wstring placeholder_;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/SafePage.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+constexpr ui::Bounds kDescriptionBounds{224, 45, 385, 28};
+constexpr ui::Bounds kBrowserChoiceBounds{237, 80, 185, 133};
+constexpr int kSafeEditTop = 321;
+// Image3 to Image7 stand beside the five browser items, in item order.
+constexpr int kFirstTick = 3;
+constexpr int kTickLeft = 223;
+constexpr int kFirstTickTop = 101;
+constexpr int kTickRowHeight = 23;
+}  // namespace
+
+SafePage::SafePage(ui::Application& app, platform::System& system, const SafePageSpec& spec)
+    : JobPage(app, system, spec.frame, L"Button4", spec.placeholder, kSafeEditTop),
+      Label2(*this, L"Label2", kDescriptionBounds, spec.description),
+      RadioGroup2(*this, L"RadioGroup2", kBrowserChoiceBounds, L"Web browser:", BrowserItems()) {
+    Label2.wordWrap = true;
+    for (int row = 0; row < static_cast<int>(RadioGroup2.Items().size()); ++row)
+        ticks_.push_back(std::make_unique<ui::Image>(*this, L"Image" + std::to_wstring(kFirstTick + row),
+                                                     ui::Bounds{kTickLeft, kFirstTickTop + row * kTickRowHeight, 8, 11},
+                                                     ui::Picture::Tick, false));
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The two safe pages: a description, the browser choice with one tick image
+// beside each browser, and the backup location. No item list.
+#include <memory>
+#include <vector>
+
+#include "app/JobPage.h"
+
+namespace app {
+
+struct SafePageSpec {
+    PageFrame frame;
+    const wchar_t* description;
+    const wchar_t* placeholder;
+};
+
+class SafePage : public JobPage {
+public:
+    SafePage(ui::Application& app, platform::System& system, const SafePageSpec& spec);
+
+    ui::Label Label2;
+    ui::RadioGroup RadioGroup2;
+
+private:
+    std::vector<std::unique_ptr<ui::Image>> ticks_;
+};
+
+}  // namespace app

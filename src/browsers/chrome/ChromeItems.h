@@ -1,0 +1,25 @@
+#pragma once
+// The Chrome pages' items; the backup and restore pages list the same.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+inline constexpr app::ItemSpec kChromeItems[] = {
+    {L"Bookmarks", app::kLeftColumn, 83, 3},
+    {L"Cache", app::kLeftColumn, 106, 4, app::ItemStart::Locked},
+    {L"Cookies", app::kLeftColumn, 129, 5},
+    {L"Current Session", app::kLeftColumn, 152, 6},
+    {L"Current Tabs", app::kLeftColumn, 175, 7},
+    {L"Extensions", app::kLeftColumn, 198, 8},
+    {L"Extension Cookies", app::kLeftColumn, 221, 9},
+    {L"History", app::kLeftColumn, 244, 10},
+    {L"Last Session", app::kLeftColumn, 267, 11},
+    {L"Last Tabs", app::kRightColumn, 82, 12},
+    {L"Plugin Data", app::kRightColumn, 105, 13},
+    {L"Preferences", app::kRightColumn, 128, 14},
+    {L"Thumbnails", app::kRightColumn, 151, 15},
+    {L"Visited Links", app::kRightColumn, 174, 16},
+    {L"Web Data", app::kRightColumn, 197, 17},
+};
+
+}  // namespace browsers

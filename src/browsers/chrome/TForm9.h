@@ -1,0 +1,12 @@
+#pragma once
+// The Chrome restore page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm9 : public app::ItemPage {
+public:
+    TForm9(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

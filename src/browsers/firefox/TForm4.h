@@ -1,0 +1,12 @@
+#pragma once
+// The Firefox backup page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm4 : public app::ItemPage {
+public:
+    TForm4(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

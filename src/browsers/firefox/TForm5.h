@@ -1,0 +1,12 @@
+#pragma once
+// The Firefox restore page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm5 : public app::ItemPage {
+public:
+    TForm5(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

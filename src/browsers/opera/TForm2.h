@@ -1,0 +1,12 @@
+#pragma once
+// The Opera backup page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm2 : public app::ItemPage {
+public:
+    TForm2(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

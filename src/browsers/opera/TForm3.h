@@ -1,0 +1,12 @@
+#pragma once
+// The Opera restore page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm3 : public app::ItemPage {
+public:
+    TForm3(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

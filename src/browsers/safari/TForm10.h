@@ -1,0 +1,12 @@
+#pragma once
+// The Safari backup page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm10 : public app::ItemPage {
+public:
+    TForm10(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

@@ -1,0 +1,12 @@
+#pragma once
+// The Safari restore page.
+#include "app/ItemPage.h"
+
+namespace browsers {
+
+class TForm11 : public app::ItemPage {
+public:
+    TForm11(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers

@@ -1,0 +1,12 @@
+#pragma once
+// The safe backup page.
+#include "app/SafePage.h"
+
+namespace browsers {
+
+class TForm12 : public app::SafePage {
+public:
+    TForm12(ui::Application& app, platform::System& system);
+};
+
+}  // namespace browsers
