@@ -1,0 +1,179 @@
+#pragma once
+// An in-memory Windows for the logic's tests: drives and folders with
+// case-blind paths, read-only and locked files, a registry below
+// HKEY_CURRENT_USER with hive files, privileges, processes and the user's
+// environment. It keeps Windows' own results and error codes; the contract
+// suite holds it to what the real system does. Sleeps and shell requests are
+// recorded, never carried out in time or on screen.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fake/FakeFileTree.h"
+#include "fake/FakeRegistry.h"
+#include "platform/System.h"
+
+namespace fake {
+
+struct ShellOpenRecord {
+    platform::WindowHandle owner = 0;
+    std::wstring address;
+};
+
+class FakeSystem : public platform::System {
+public:
+    FakeSystem();
+
+    // --- platform::System ---
+    std::uint32_t LastError() const override { return lastError_; }
+
+    bool GetUserName(std::wstring& name) override;
+    std::uint32_t GetWindowsDirectory(std::wstring& dir) override;
+    std::int32_t GetAppDataFolder(std::wstring& path) override;
+    std::uint32_t GetWindowsMajorVersion() override { return majorVersion_; }
+    std::wstring GetCurrentDirectory() override { return currentDirectory_; }
+
+    std::uint32_t GetFileAttributes(const std::wstring& path) override;
+    bool SetFileAttributes(const std::wstring& path, std::uint32_t attributes) override;
+    bool FindFiles(const std::wstring& pattern, std::vector<platform::FindEntry>& entries) override;
+    bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) override;
+    bool DeleteFile(const std::wstring& path) override;
+    bool MoveFile(const std::wstring& from, const std::wstring& to) override;
+    bool MoveFileEx(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
+    bool CreateDirectory(const std::wstring& path) override;
+    bool RemoveDirectory(const std::wstring& path) override;
+    bool ReadFile(const std::wstring& path, std::string& bytes) override;
+    bool WriteFile(const std::wstring& path, const std::string& bytes) override;
+    bool OpenFileExclusive(const std::wstring& path, platform::Handle& file) override;
+    int ShellFileOperation(const platform::ShellFileRequest& request) override;
+    void ShellOpen(platform::WindowHandle owner, const std::wstring& address) override;
+
+    bool ProcessNames(std::vector<std::wstring>& exeNames) override;
+
+    bool OpenProcessToken(platform::Handle& token) override;
+    bool LookupPrivilegeValue(const std::wstring& name, std::uint64_t& luid) override;
+    bool EnablePrivilege(platform::Handle token, std::uint64_t luid, std::vector<std::uint8_t>& previous) override;
+    bool RestorePrivileges(platform::Handle token, const std::vector<std::uint8_t>& previous) override;
+    bool CloseHandle(platform::Handle handle) override;
+
+    std::int32_t RegOpenKey(const std::wstring& subKey, std::uint32_t access, platform::Handle& key) override;
+    std::int32_t RegCreateKeyForRestore(const std::wstring& subKey, platform::Handle& key) override;
+    std::int32_t RegCreateKey(const std::wstring& subKey, platform::Handle& key) override;
+    std::int32_t RegSaveKey(platform::Handle key, const std::wstring& file) override;
+    std::int32_t RegRestoreKey(platform::Handle key, const std::wstring& file, std::uint32_t flags) override;
+    std::int32_t RegSetString(platform::Handle key, const std::wstring& name, const std::wstring& value) override;
+    std::int32_t RegGetString(platform::Handle key, const std::wstring& name, std::wstring& value) override;
+    std::int32_t RegDeleteTree(const std::wstring& subKey) override;
+    std::int32_t RegCloseKey(platform::Handle key) override;
+
+    void Sleep(std::uint32_t milliseconds) override { sleeps_.push_back(milliseconds); }
+    std::wstring ErrorText(std::uint32_t code) override;
+
+    // --- Setting the scene ---
+    void AddDrive(wchar_t letter);
+    void SetUserName(std::optional<std::wstring> name);     // nullopt: GetUserNameW fails
+    void SetWindowsDirectory(std::wstring dir) { windowsDirectory_ = std::move(dir); }
+    void FailWindowsDirectory(std::uint32_t error) { windowsDirectoryError_ = error; }
+    void SetAppDataFolder(std::wstring path) { appData_ = std::move(path); appDataResult_ = 0; }
+    void FailAppDataFolder(std::int32_t hresult) { appDataResult_ = hresult; }
+    void SetMajorVersion(std::uint32_t major) { majorVersion_ = major; }
+    void SetCurrentDirectory(std::wstring dir) { currentDirectory_ = std::move(dir); }
+
+    // Files and folders; parents are made as needed.
+    void PutFile(const std::wstring& path, const std::string& content);
+    void MakeFolder(const std::wstring& path);
+    void SetReadOnly(const std::wstring& path, bool readOnly);
+    // As another program holding the file open without sharing: reads, copies,
+    // moves and deletes fail with ERROR_SHARING_VIOLATION.
+    void Lock(const std::wstring& path);
+    void Unlock(const std::wstring& path);
+    // As pagefile.sys: even the attributes cannot be read (ERROR_SHARING_VIOLATION),
+    // only a directory search sees the file.
+    void LockAttributes(const std::wstring& path);
+    bool Exists(const std::wstring& path) const;
+    bool IsFolder(const std::wstring& path) const;
+    std::optional<std::string> Content(const std::wstring& path) const;
+    // Every entry below a folder, one line each, sorted: "sub\" for folders,
+    // "sub\name = <bytes>" for files (non-printable bytes as \xNN).
+    std::string TreeListing(const std::wstring& folder) const;
+
+    // Registry below HKEY_CURRENT_USER; keys are made as needed.
+    void PutRegistryString(const std::wstring& subKey, const std::wstring& name, const std::wstring& value);
+    std::optional<std::wstring> RegistryString(const std::wstring& subKey, const std::wstring& name) const;
+    bool RegistryKeyExists(const std::wstring& subKey) const;
+    // Every key and value below a key, one line each, for comparisons.
+    std::string RegistryListing(const std::wstring& subKey) const;
+    // RegRestoreKey of this key (or a key below it) fails with code, as a key in use does.
+    void FailRestoreOf(const std::wstring& subKey, std::int32_t code);
+    void FailCreateKeyForRestore(std::int32_t code) { createForRestoreError_ = code; }
+
+    // Privileges by name ("SeBackupPrivilege", "SeRestorePrivilege").
+    void SetPrivilegeHeld(const std::wstring& name, bool held);
+    bool PrivilegeEnabled(const std::wstring& name) const;
+    void FailPrivilegeCall(std::uint32_t error) { privilegeCallError_ = error; }   // 0: works
+    void FailOpenProcessToken(std::uint32_t error) { openTokenError_ = error; }    // 0: works
+
+    void SetProcesses(std::vector<std::wstring> exeNames) { processes_ = std::move(exeNames); }
+    void FailProcessSnapshot(bool fail) { processSnapshotFails_ = fail; }
+
+    // --- What happened ---
+    const std::vector<platform::ShellFileRequest>& ShellRequests() const { return shellRequests_; }
+    const std::vector<ShellOpenRecord>& ShellOpens() const { return shellOpens_; }
+    const std::vector<std::uint32_t>& Sleeps() const { return sleeps_; }
+    // Tokens, keys and file handles handed out and not yet closed.
+    std::size_t OpenHandleCount() const;
+
+private:
+    bool Fail(std::uint32_t error);
+    platform::Handle NewHandle();
+    // Reads path as Windows would; false (and the error kept) when the text is no path.
+    bool Resolve(const std::wstring& path, ParsedPath& parsed, Location& where);
+    Location SceneLocation(const std::wstring& path) const;   // for the test helpers
+    Node& SceneNode(const std::wstring& path) const;          // throws when missing
+    Node* MakeFolders(const ParsedPath& folder);             // null when a file is in the way
+    bool MoveEntry(const std::wstring& from, const std::wstring& to, bool replace, bool copyAllowed);
+    int ShellCopy(const std::wstring& from, const std::wstring& to);
+    int ShellRename(const std::wstring& from, const std::wstring& to);
+    int CopyInto(const Node& source, Node& folder, const std::wstring& name);
+    RegistryKey* KeyOf(platform::Handle key, std::int32_t& error);
+    bool PrivilegeEnabled(std::uint64_t luid) const;
+
+    std::uint32_t lastError_ = 0;
+    FileTree files_;
+    Registry registry_;
+
+    std::optional<std::wstring> userName_;
+    std::wstring windowsDirectory_;
+    std::uint32_t windowsDirectoryError_ = 0;
+    std::wstring appData_;
+    std::int32_t appDataResult_ = 0;
+    std::uint32_t majorVersion_ = 6;
+    std::wstring currentDirectory_;
+
+    struct Privilege {
+        bool held = false;
+        bool enabled = false;
+    };
+    std::map<std::uint64_t, Privilege> privileges_;
+    std::uint32_t privilegeCallError_ = 0;
+    std::uint32_t openTokenError_ = 0;
+
+    std::vector<std::wstring> processes_;
+    bool processSnapshotFails_ = false;
+    std::int32_t createForRestoreError_ = 0;
+    std::map<std::wstring, std::int32_t> restoreFailures_;   // by Registry::PathKey
+
+    platform::Handle nextHandle_ = 0x100;
+    std::set<platform::Handle> tokens_;
+    std::map<platform::Handle, std::wstring> fileLocks_;   // handle -> locked path
+    std::map<platform::Handle, std::wstring> keys_;        // handle -> sub-key path
+
+    std::vector<platform::ShellFileRequest> shellRequests_;
+    std::vector<ShellOpenRecord> shellOpens_;
+    std::vector<std::uint32_t> sleeps_;
+};
+
+}  // namespace fake
