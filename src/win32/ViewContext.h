@@ -1,0 +1,35 @@
+#pragma once
+// What every window of the view shares: the module, fonts, pictures and
+// whether a box of the view itself (folder browser, message box) is open.
+#include "win32/Artwork.h"
+#include "win32/FontCache.h"
+
+namespace ui { class Application; }
+
+namespace win32 {
+
+struct ViewContext {
+    explicit ViewContext(HINSTANCE module) : instance(module), artwork(module) {}
+
+    HINSTANCE instance;
+    FontCache fonts;
+    Artwork artwork;
+    int openBoxes = 0;
+};
+
+// Counts a box of the view as open for one scope.
+class OpenBox {
+public:
+    explicit OpenBox(ViewContext& view) : view_(view) { ++view_.openBoxes; }
+    ~OpenBox() { --view_.openBoxes; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    ViewContext& view_;
+};
+
+// While a handler runs or a box is open no control of the program takes input.
+bool InputBlocked(const ViewContext& view, const ui::Application& app);
+
+}  // namespace win32

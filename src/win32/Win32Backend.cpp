@@ -1,0 +1,67 @@
+#include "win32/Win32Backend.h"
+
+#include "ui/Control.h"
+
+namespace win32 {
+
+Win32Backend::Win32Backend(HINSTANCE instance) : view_(instance) {}
+
+Win32Backend::~Win32Backend() {
+    // The forms are gone by now; no window may reach them while the others close.
+    for (const auto& window : windows_) window->Detach();
+}
+
+void Win32Backend::FormCreated(ui::Form& form) { windows_.push_back(std::make_unique<FormWindow>(form, view_)); }
+
+void Win32Backend::ShowForm(ui::Form& form) {
+    if (FormWindow* window = WindowOf(form)) window->Show();
+}
+
+void Win32Backend::HideForm(ui::Form& form) {
+    if (FormWindow* window = WindowOf(form)) window->Hide();
+}
+
+void Win32Backend::ControlChanged(ui::Control& control) {
+    // Controls report their initial state while the forms are being built, before any window exists.
+    if (FormWindow* window = WindowOf(control.Owner())) window->ControlChanged(control);
+}
+
+int Win32Backend::MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) {
+    const FormWindow* window = owner ? WindowOf(*owner) : nullptr;
+    HWND ownerHandle = window ? window->Handle() : ::GetActiveWindow();
+    OpenBox open(view_);
+    return ::MessageBoxW(ownerHandle, text.c_str(), caption.c_str(), style);
+}
+
+void Win32Backend::RunLoop() {
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab, Enter and the other dialog keys work on every form.
+        const FormWindow* form = WindowOf(::GetAncestor(message.hwnd, GA_ROOT));
+        if (form && ::IsDialogMessageW(form->Handle(), &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+void Win32Backend::Terminate() { ::PostQuitMessage(0); }
+
+std::uintptr_t Win32Backend::WindowHandle(const ui::Form& form) const {
+    const FormWindow* window = WindowOf(form);
+    return window ? reinterpret_cast<std::uintptr_t>(window->Handle()) : 0;
+}
+
+FormWindow* Win32Backend::WindowOf(const ui::Form& form) const {
+    for (const auto& window : windows_)
+        if (&window->Model() == &form) return window.get();
+    return nullptr;
+}
+
+FormWindow* Win32Backend::WindowOf(HWND handle) const {
+    if (!handle) return nullptr;
+    for (const auto& window : windows_)
+        if (window->Handle() == handle) return window.get();
+    return nullptr;
+}
+
+}  // namespace win32

@@ -1,0 +1,38 @@
+#pragma once
+// The real ui::Backend: every form as a FormWindow, created hidden at start
+// and kept for the life of the process, message boxes and the message loop.
+#include <memory>
+#include <vector>
+
+#include "win32/FormWindow.h"
+
+// windows.h renames MessageBox; the backend implements the toolkit's own.
+// Files that see both include this header before ui/Application.h.
+#undef MessageBox
+#include "ui/Application.h"
+
+namespace win32 {
+
+class Win32Backend : public ui::Backend {
+public:
+    explicit Win32Backend(HINSTANCE instance);
+    ~Win32Backend() override;
+
+    void FormCreated(ui::Form& form) override;
+    void ShowForm(ui::Form& form) override;
+    void HideForm(ui::Form& form) override;
+    void ControlChanged(ui::Control& control) override;
+    int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
+    void RunLoop() override;
+    void Terminate() override;
+    std::uintptr_t WindowHandle(const ui::Form& form) const override;
+
+private:
+    FormWindow* WindowOf(const ui::Form& form) const;
+    FormWindow* WindowOf(HWND handle) const;
+
+    ViewContext view_;
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+};
+
+}  // namespace win32
