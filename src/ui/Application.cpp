@@ -4,7 +4,7 @@
 
 #include "ui/Control.h"
 #include "ui/Form.h"
-#include "ui/Utf8.h"
+#include "platform/Text.h"
 
 namespace ui {
 
@@ -41,7 +41,7 @@ int Application::MessageBox(const std::wstring& text, const std::wstring& captio
 void Application::ShowMessage(const std::wstring& text) { MessageBox(text, title_, kMbOk); }
 
 void Application::ReportError(const std::exception& error) {
-    MessageBox(WidenUtf8(error.what()), title_, kMbOk | kMbIconError);
+    MessageBox(platform::FromUtf8(error.what()), title_, kMbOk | kMbIconError);
 }
 
 namespace {

@@ -1,25 +1,102 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "unit/support/HeadlessBackend.h"
 
-TEST(UiModel, ControlsRegisterInCreationOrder) {
-    struct NullBackend : ui::Backend {
-        void FormCreated(ui::Form&) override {}
-        void ShowForm(ui::Form& f) override { f.SetVisibleState(true); }
-        void HideForm(ui::Form& f) override { f.SetVisibleState(false); }
-        void ControlChanged(ui::Control&) override {}
-        int MessageBox(ui::Form*, const std::wstring&, const std::wstring&, unsigned) override { return ui::kIdOk; }
-        void RunLoop() override {}
-        void Terminate() override {}
-        std::uintptr_t WindowHandle(const ui::Form&) const override { return 0; }
-    } backend;
-    ui::Application app(backend);
-    ui::Form form(app, L"TFormX", L"X", 635, 520);
-    ui::Button a(form, L"Button1", {1, 2, 3, 4}, L"Next >", true);
-    ui::CheckBox b(form, L"CheckBox1", {}, L"Bookmarks");
-    ASSERT_EQ(form.Controls().size(), 2u);
-    EXPECT_EQ(form.Find(L"CheckBox1"), &b);
-    EXPECT_EQ(app.MainForm(), &form);
+namespace {
+
+struct Model : testing::Test {
+    Model() { form.Show(); }
+
+    support::HeadlessBackend backend;
+    ui::Application app{backend};
+    ui::Form form{app, L"TFormX", L"X", 635, 520};
+    ui::Panel panel{form, L"Panel1", {0, 0, 100, 100}};
+    ui::Label inPanel{form, L"Label1", {}, L"link", &panel};
+    ui::Button button{form, L"Button1", {}, L"Next >", true};
+    ui::CheckBox box{form, L"CheckBox1", {}, L"Bookmarks"};
+    ui::RadioGroup group{form, L"RadioGroup1", {}, L"Web browser:", {L"Opera", L"Safari"}};
+};
+
+TEST_F(Model, ClickReachesOnlyWhatAUserCouldClick) {
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    inPanel.OnClick = [&] { ++clicks; };
+    struct Case {
+        const char* state;
+        std::function<void()> set;
+        ui::Control* target;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"shown", [] {}, &button, true},
+        {"hidden", [&] { button.SetVisible(false); }, &button, false},
+        {"disabled", [&] { button.SetEnabled(false); }, &button, false},
+        {"panel hidden", [&] { panel.SetVisible(false); }, &inPanel, false},
+        {"panel disabled", [&] { panel.SetEnabled(false); }, &inPanel, false},
+        {"form hidden", [&] { form.Hide(); }, &button, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        form.Show();
+        for (ui::Control* control : {static_cast<ui::Control*>(&button), static_cast<ui::Control*>(&panel)}) {
+            control->SetVisible(true);
+            control->SetEnabled(true);
+        }
+        c.set();
+        clicks = 0;
+        EXPECT_EQ(app.Click(*c.target), c.taken);
+        EXPECT_EQ(clicks, c.taken ? 1 : 0);
+    }
 }
+
+TEST_F(Model, ACheckBoxTogglesBeforeItsHandlerRuns) {
+    bool seen = true;
+    box.OnClick = [&] { seen = box.Checked(); };
+    ASSERT_TRUE(app.Click(box));
+    EXPECT_FALSE(seen);
+}
+
+TEST_F(Model, SelectRefusesDisabledAndMissingItems) {
+    group.SetItemEnabled(1, false);
+    EXPECT_FALSE(app.Select(group, 1));
+    EXPECT_FALSE(app.Select(group, 2));
+    EXPECT_FALSE(app.Select(group, -1));
+    EXPECT_EQ(group.ItemIndex(), -1);
+    EXPECT_TRUE(app.Select(group, 0));
+    EXPECT_EQ(group.ItemIndex(), 0);
+}
+
+TEST_F(Model, NoInputIsTakenWhileAHandlerRuns) {
+    bool nestedTaken = true;
+    button.OnClick = [&] { nestedTaken = app.Click(box); };
+    app.Click(button);
+    EXPECT_FALSE(nestedTaken);
+    EXPECT_TRUE(box.Checked());
+    EXPECT_FALSE(app.Busy());
+}
+
+// A failing handler ends at the standard report and the program goes on.
+TEST_F(Model, AFailingHandlerIsReportedWithItsTextDecoded) {
+    app.SetTitle(L"Tallowbox");
+    button.OnClick = [] { throw std::runtime_error("Zugriff verweigert: \xC3\xBC" "ber \xE2\x82\xAC"); };
+    ASSERT_TRUE(app.Click(button));
+    ASSERT_EQ(backend.Messages().size(), 1u);
+    EXPECT_EQ(backend.Messages()[0].text, L"Zugriff verweigert: \u00FCber \u20AC");
+    EXPECT_EQ(backend.Messages()[0].caption, L"Tallowbox");
+    EXPECT_EQ(backend.Messages()[0].style, ui::kMbOk | ui::kMbIconError);
+    EXPECT_FALSE(app.Busy());
+    EXPECT_TRUE(app.Click(box));
+}
+
+TEST_F(Model, WindowsAreFoundByClassOrReportedMissing) {
+    EXPECT_EQ(&app.FormOfClass(L"TFormX"), &form);
+    EXPECT_THROW(app.FormOfClass(L"TFormY"), std::out_of_range);
+}
+
+}  // namespace

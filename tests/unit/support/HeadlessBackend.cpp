@@ -1,0 +1,63 @@
+#include "unit/support/HeadlessBackend.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ui/Form.h"
+
+namespace support {
+
+namespace {
+int FirstButton(unsigned style) {
+    switch (style & 0xF) {
+        case 2: return 3;                          // Abort, Retry, Ignore
+        case 3: case 4: return ui::kIdYes;         // Yes, No (, Cancel)
+        case 5: return 4;                          // Retry, Cancel
+        default: return ui::kIdOk;                 // OK (, Cancel)
+    }
+}
+}  // namespace
+
+void HeadlessBackend::Activate(ui::Form& form) {
+    activations_.push_back(form.ClassName());
+    form.App().Activate(form);
+}
+
+// Showing the active window again does not activate it a second time.
+void HeadlessBackend::ShowForm(ui::Form& form) {
+    const bool active = form.Visible() && form.App().ActiveForm() == &form;
+    form.SetVisibleState(true);
+    if (!active) Activate(form);
+}
+
+void HeadlessBackend::HideForm(ui::Form& form) {
+    form.SetVisibleState(false);
+    if (form.App().ActiveForm() == &form) form.App().SetActiveForm(nullptr);
+}
+
+int HeadlessBackend::MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption,
+                                unsigned style) {
+    messages_.push_back({owner, text, caption, style});
+    int answer = FirstButton(style);
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    if (owner) Activate(*owner);
+    return answer;
+}
+
+std::uintptr_t HeadlessBackend::WindowHandle(const ui::Form& form) const {
+    const auto& forms = form.App().Forms();
+    const auto position = std::find(forms.begin(), forms.end(), &form) - forms.begin();
+    return 0x10000 + 0x10 * static_cast<std::uintptr_t>(position);
+}
+
+std::vector<std::wstring> HeadlessBackend::MessageTexts() const {
+    std::vector<std::wstring> texts;
+    std::transform(messages_.begin(), messages_.end(), std::back_inserter(texts),
+                   [](const MessageRecord& message) { return message.text; });
+    return texts;
+}
+
+}  // namespace support
