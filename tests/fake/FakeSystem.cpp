@@ -17,7 +17,8 @@ struct KnownPrivilege {
     std::uint64_t luid;
 };
 // Same numbers as Windows gives them.
-constexpr std::array<KnownPrivilege, 4> kKnownPrivileges{{
+constexpr std::array<KnownPrivilege, 5> kKnownPrivileges{{
+    {L"SeTcbPrivilege", 7},
     {L"SeBackupPrivilege", 17},
     {L"SeRestorePrivilege", 18},
     {L"SeShutdownPrivilege", 19},
@@ -75,7 +76,10 @@ FakeSystem::FakeSystem()
       appData_(L"C:\\Users\\tester\\AppData\\Roaming"),
       currentDirectory_(L"C:\\") {
     AddDrive(L'C');
-    for (const auto& known : kKnownPrivileges) privileges_[known.luid].held = true;
+    MakeFolder(windowsDirectory_);
+    MakeFolder(appData_);
+    // A user's token: the system account's privileges are missing.
+    for (const auto& known : kKnownPrivileges) privileges_[known.luid].held = known.luid != LuidOf(L"SeTcbPrivilege");
     privileges_[LuidOf(L"SeChangeNotifyPrivilege")].enabled = true;
 }
 
@@ -140,19 +144,16 @@ bool FakeSystem::EnablePrivilege(platform::Handle token, std::uint64_t luid, std
     if (privilegeCallError_ != 0) return Fail(privilegeCallError_);
     previous.clear();
     const auto found = privileges_.find(luid);
-    if (found == privileges_.end() || !found->second.held) {
-        PutUint32(previous, 0);
-        lastError_ = platform::kErrorNotAllAssigned;
-        return true;
-    }
-    // Only a privilege whose state changes is listed in the previous state.
-    const bool changes = !found->second.enabled;
+    const bool held = found != privileges_.end() && found->second.held;
+    // Only a privilege whose state changes is listed in the previous state;
+    // the record keeps room for one entry either way.
+    const bool changes = held && !found->second.enabled;
     PutUint32(previous, changes ? 1 : 0);
     PutUint32(previous, static_cast<std::uint32_t>(luid));
     PutUint32(previous, static_cast<std::uint32_t>(luid >> 32));
     PutUint32(previous, 0);
-    found->second.enabled = true;
-    lastError_ = platform::kErrorSuccess;
+    if (held) found->second.enabled = true;
+    lastError_ = held ? platform::kErrorSuccess : platform::kErrorNotAllAssigned;
     return true;
 }
 
@@ -185,7 +186,9 @@ bool FakeSystem::CloseHandle(platform::Handle handle) {
 
 std::wstring FakeSystem::ErrorText(std::uint32_t code) {
     for (const auto& known : kErrorTexts)
-        if (known.code == code) return std::wstring(known.text) + L"\r\n";
+        if (known.code == code) return known.text;
+    constexpr std::uint32_t kErrorMessageNotFound = 317;
+    Fail(kErrorMessageNotFound);
     return L"";
 }
 
