@@ -150,7 +150,7 @@ TEST(ItemPages, DisabledBoxesCannotBeTickedByHand) {
 TEST(ItemPages, BackAndReturnKeepTicksAndLocation) {
     Wizard wizard;
     wizard.Choose(L"Restore", L"Firefox");
-    wizard.Click(L"TForm5", L"Cookies");
+    ASSERT_TRUE(wizard.Tick(L"TForm5", L"Cookies", false));
     wizard.Type(L"TForm5", L"JvDirectoryEdit2", L"D:\\Saved");
     ASSERT_TRUE(wizard.Click(L"TForm5", L"< Back"));
     EXPECT_EQ(wizard.VisibleWindows(), std::vector<std::wstring>{L"TForm1"});

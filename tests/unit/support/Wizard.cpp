@@ -38,6 +38,11 @@ bool Wizard::Click(const std::wstring& className, const std::wstring& nameOrCapt
     return app.Click(Control(className, nameOrCaption));
 }
 
+bool Wizard::Tick(const std::wstring& className, const std::wstring& nameOrCaption, bool ticked) {
+    auto& box = dynamic_cast<ui::CheckBox&>(Control(className, nameOrCaption));
+    return box.Checked() == ticked || app.Click(box);
+}
+
 bool Wizard::Select(const std::wstring& className, const std::wstring& group, const std::wstring& item) {
     auto& radio = Get<ui::RadioGroup>(className, group);
     const auto& items = radio.Items();

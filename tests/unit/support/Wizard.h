@@ -36,6 +36,8 @@ public:
 
     // Each returns whether the program took the input, as Application decides.
     bool Click(const std::wstring& className, const std::wstring& nameOrCaption);
+    // Clicks a check box only when it is not already as wanted.
+    bool Tick(const std::wstring& className, const std::wstring& nameOrCaption, bool ticked = true);
     bool Select(const std::wstring& className, const std::wstring& group, const std::wstring& item);
     bool Type(const std::wstring& className, const std::wstring& edit, const std::wstring& text);
     void Close(const std::wstring& className);
