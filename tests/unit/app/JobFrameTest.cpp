@@ -90,6 +90,12 @@ TEST(JobFrame, ClosingAMessageBoxActivatesThePageAgain) {
     EXPECT_EQ(wizard.backend.Activations().back(), L"TFormJob");
     EXPECT_EQ(wizard.app.ActiveForm(), &wizard.page);
     EXPECT_EQ(wizard.VisibleWindows(), Windows{L"TFormJob"});
+
+    wizard.Type(L"TFormJob", L"JvDirectoryEdit2", L"D:\\Saved");
+    wizard.Click(L"TFormJob", L"Next >");
+    ASSERT_TRUE(wizard.Finished());
+    wizard.app.ShowMessage(L"Access is denied.");
+    EXPECT_TRUE(wizard.Ready()) << "the activation after the box resets the buttons";
 }
 
 TEST(JobFrame, AFinishedPageIsReadyAgainAfterTheAboutBoxAndKeepsItsTicks) {
