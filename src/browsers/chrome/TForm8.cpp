@@ -1,12 +1,55 @@
 #include "browsers/chrome/TForm8.h"
 
+#include "app/ItemSteps.h"
 #include "browsers/chrome/ChromeItems.h"
+#include "services/CreateFolderPath.h"
+#include "services/FileChecks.h"
+#include "services/PageEnvironment.h"
 
 namespace browsers {
+
+namespace {
+
+using app::IfFolderMissing;
+
+// Files are copied from the profile to the location, folders with CopyFolderTree.
+// "Cache" is ticked only through "Select All"; it saves what the restore page restores.
+const app::ItemStep kBackupItems[] = {
+    {.box = 1, .tickImage = 3, .files = {L"Bookmarks"}},
+    {.box = 3, .tickImage = 5, .files = {L"Cookies"}},
+    {.box = 4, .tickImage = 6, .files = {L"Current Session"}},
+    {.box = 5, .tickImage = 7, .files = {L"Current Tabs"}},
+    {.box = 6, .tickImage = 8, .folder = L"Extensions", .ifFolderMissing = IfFolderMissing::Untick},
+    {.box = 7, .tickImage = 9, .files = {L"Extension Cookies"}},
+    {.box = 8, .tickImage = 10, .files = {L"History"}},
+    {.box = 9, .tickImage = 11, .files = {L"Last Session"}},
+    {.box = 10, .tickImage = 12, .files = {L"Last Tabs"}},
+    {.box = 11, .tickImage = 13, .folder = L"Plugin Data", .ifFolderMissing = IfFolderMissing::Untick},
+    {.box = 12, .tickImage = 14, .files = {L"Preferences"}},
+    {.box = 13, .tickImage = 15, .files = {L"Thumbnails"}},
+    {.box = 14, .tickImage = 16, .files = {L"Visited Links"}},
+    {.box = 15, .tickImage = 17, .files = {L"Web Data"}},
+    {.box = 2, .tickImage = 4, .folder = L"Cache", .ifFolderMissing = IfFolderMissing::Untick},
+};
+
+}  // namespace
 
 TForm8::TForm8(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
                      L"Backup the following:", L"Backup location:", kChromeItems}) {}
+
+void TForm8::Button1Click() {
+    const services::PageEnvironment chrome =
+        services::WorkOutPageEnvironment(System(), services::Browser::Chrome, services::SearchOrder::Standard);
+    if (!chrome.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (!RequireLocation()) return;
+    // Every "Bookmarks" in the path found goes, so a user or folder name holding
+    // that word leaves a profile folder that is not there.
+    if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
+    services::CreateFolderPath(System(), Location());
+    app::ProcessItems(*this, System(), kBackupItems, {chrome.settingsFolder, Location() + L"\\", Location()});
+    Done();
+}
 
 }  // namespace browsers

@@ -1,16 +1,66 @@
 #include "browsers/firefox/TForm4.h"
 
+#include "app/ItemSteps.h"
 #include "browsers/firefox/FirefoxItems.h"
+#include "services/CreateFolderPath.h"
+#include "services/FileChecks.h"
+#include "services/FirefoxProfileFolder.h"
+#include "services/PageEnvironment.h"
+#include "services/ProcessCheck.h"
+#include "services/ProfilesIni.h"
 
 namespace browsers {
 
 namespace {
+
 constexpr int kBackLeft = 343;  // "< Back" stands further right on this page than on the others
+
+using app::FolderCopy;
+using app::IfFolderMissing;
+
+// Files are copied from the profile to the location; "extensions" goes with
+// CopyFolderTree, the other folders with the page copy.
+const app::ItemStep kBackupItems[] = {
+    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite"}},
+    {.box = 2, .tickImage = 4, .files = {L"cookies.txt", L"cookies.sqlite"}},
+    {.box = 3, .tickImage = 5, .files = {L"downloads.rdf", L"downloads.sqlite"}},
+    {.box = 4, .tickImage = 6, .files = {L"extensions.ini"}, .folder = L"extensions"},
+    {.box = 5, .tickImage = 7, .files = {L"history.dat", L"places.sqlite"}},
+    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf"}},
+    {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences",
+     .folderCopy = FolderCopy::Page},
+    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite"}},
+    {.box = 9, .tickImage = 11, .files = {L"key3.db", L"signons2.txt", L"signons3.txt", L"signons.sqlite"}},
+    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite"}},
+    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite"}, .folder = L"searchplugins",
+     .folderCopy = FolderCopy::Page},
+    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js"}},
+    {.box = 13, .tickImage = 15, .files = {L"persdict.dat"}},
+    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf"}},
+    {.box = 15, .tickImage = 17, .folder = L"chrome", .ifFolderMissing = IfFolderMissing::Untick,
+     .folderCopy = FolderCopy::Page},
+};
+
 }  // namespace
 
 TForm4::TForm4(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm4", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard", ui::Picture::BannerFirefox, kBackLeft},
                      L"Backup the following:", L"Backup location:", kFirefoxItems}) {}
+
+void TForm4::Button1Click() {
+    if (services::IsProcessRunning(System(), L"firefox.exe")) return ShowMessage(L"Please Close Firefox");
+    const services::PageEnvironment firefox =
+        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::FirefoxBackup);
+    if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (!RequireLocation()) return;
+    // The items are read where the profile lies; the profile keeps its name.
+    const std::wstring profile = services::FirefoxProfileFolder(
+        firefox.settingsFolder, services::ReadFirstProfilePath(System(), firefox.settingsFilePath));
+    if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
+    services::CreateFolderPath(System(), Location());
+    app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});
+    Done();
+}
 
 }  // namespace browsers

@@ -1,12 +1,63 @@
 #include "browsers/firefox/TForm5.h"
 
+#include "app/ItemSteps.h"
 #include "browsers/firefox/FirefoxItems.h"
+#include "services/FileChecks.h"
+#include "services/FirefoxProfileFolder.h"
+#include "services/PageEnvironment.h"
+#include "services/ProcessCheck.h"
+#include "services/ProfilesIni.h"
 
 namespace browsers {
+
+namespace {
+
+using app::IfFolderMissing;
+
+// Files are copied from the location into the profile, folders with
+// CopyFolderTree into the profile, where they merge with what is there.
+const app::ItemStep kRestoreItems[] = {
+    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite"}},
+    {.box = 2, .tickImage = 4, .files = {L"cookies.txt", L"cookies.sqlite"}},
+    {.box = 3, .tickImage = 5, .files = {L"downloads.rdf", L"downloads.sqlite"}},
+    // Firefox rebuilds its extension cache from the restored folder.
+    {.box = 4, .tickImage = 6, .files = {L"extensions.ini"}, .folder = L"extensions",
+     .ifFolderMissing = IfFolderMissing::Untick, .deleteAfterFolder = L"extensions.cache"},
+    {.box = 5, .tickImage = 7, .files = {L"history.dat", L"places.sqlite"}},
+    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf"}},
+    {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences"},
+    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite"}},
+    // "signons.txt" comes from older backups.
+    {.box = 9, .tickImage = 11,
+     .files = {L"key3.db", L"signons.txt", L"signons2.txt", L"signons3.txt", L"signons.sqlite"}},
+    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite"}},
+    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite"}, .folder = L"searchplugins",
+     .ifFolderMissing = IfFolderMissing::Untick},
+    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js"}},
+    {.box = 13, .tickImage = 15, .files = {L"persdict.dat"}},
+    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf"}},
+    {.box = 15, .tickImage = 17, .folder = L"chrome"},
+};
+
+}  // namespace
 
 TForm5::TForm5(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm5", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard", ui::Picture::BannerFirefox},
                      L"Restore the following:", L"Backups location:", kFirefoxItems}) {}
+
+void TForm5::Button1Click() {
+    if (services::IsProcessRunning(System(), L"firefox.exe")) return ShowMessage(L"Please Close Firefox");
+    const services::PageEnvironment firefox =
+        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::Standard);
+    if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (!RequireLocation()) return;
+    const std::wstring profile = services::FirefoxProfileFolder(
+        firefox.settingsFolder, services::ReadFirstProfilePath(System(), firefox.settingsFilePath));
+    // A folder copy onto a missing profile would become the profile itself.
+    if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
+    app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});
+    Done();
+}
 
 }  // namespace browsers
