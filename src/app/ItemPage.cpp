@@ -9,8 +9,9 @@ constexpr ui::Bounds kListLabelBounds{217, 61, 200, 13};
 constexpr ui::Bounds kSelectAllBounds{237, 291, 75, 25};
 constexpr ui::Bounds kDeselectBounds{318, 291, 75, 25};
 constexpr int kItemEditTop = 329;
-constexpr int kBoxWidth = 155;
 constexpr int kBoxHeight = 17;
+// A box reaches to the next column, or on the right to the page's edge.
+constexpr int BoxWidth(int left) { return (left == kLeftColumn ? kRightColumn : kPageWidth - 8) - left - 4; }
 // A tick image marks its row just left of the box.
 constexpr int kTickOffsetLeft = -20;
 constexpr int kTickOffsetTop = 4;
@@ -28,7 +29,7 @@ ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPag
     for (const ItemSpec& item : items_) {
         const bool ticked = item.start == ItemStart::Ticked;
         boxes_.push_back(std::make_unique<ui::CheckBox>(*this, L"CheckBox" + std::to_wstring(++number),
-                                                        ui::Bounds{item.left, item.top, kBoxWidth, kBoxHeight},
+                                                        ui::Bounds{item.left, item.top, BoxWidth(item.left), kBoxHeight},
                                                         item.caption, ticked, ticked));
         ticks_.push_back(std::make_unique<ui::Image>(
             *this, L"Image" + std::to_wstring(item.tickImage),
