@@ -8,14 +8,8 @@
 namespace support {
 
 namespace {
-int FirstButton(unsigned style) {
-    switch (style & 0xF) {
-        case 2: return 3;                          // Abort, Retry, Ignore
-        case 3: case 4: return ui::kIdYes;         // Yes, No (, Cancel)
-        case 5: return 4;                          // Retry, Cancel
-        default: return ui::kIdOk;                 // OK (, Cancel)
-    }
-}
+// The program asks only OK and Yes/No questions.
+int FirstButton(unsigned style) { return (style & 0xF) == ui::kMbYesNo ? ui::kIdYes : ui::kIdOk; }
 }  // namespace
 
 void HeadlessBackend::Activate(ui::Form& form) {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace support {
+#include "platform/Text.h"
 
-namespace {
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-}  // namespace
+namespace support {
 
 Wizard::Wizard(const std::function<void(fake::FakeSystem&)>& scene) : program_(app, system) {
     if (scene) scene(system);
@@ -30,7 +28,7 @@ ui::Control& Wizard::Control(const std::wstring& className, const std::wstring& 
                control->Caption() == nameOrCaption;
     });
     if (captioned == controls.end())
-        throw std::invalid_argument("no control " + Narrow(nameOrCaption) + " on " + Narrow(className));
+        throw std::invalid_argument("no control " + platform::ToUtf8(nameOrCaption) + " on " + platform::ToUtf8(className));
     return **captioned;
 }
 
@@ -47,7 +45,7 @@ bool Wizard::Select(const std::wstring& className, const std::wstring& group, co
     auto& radio = Get<ui::RadioGroup>(className, group);
     const auto& items = radio.Items();
     const auto found = std::find(items.begin(), items.end(), item);
-    if (found == items.end()) throw std::invalid_argument("no item " + Narrow(item) + " in " + Narrow(group));
+    if (found == items.end()) throw std::invalid_argument("no item " + platform::ToUtf8(item) + " in " + platform::ToUtf8(group));
     return app.Select(radio, static_cast<int>(found - items.begin()));
 }
 
