@@ -1,0 +1,148 @@
+#include "unit/browsers/BrowserScenes.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/Text.h"
+
+namespace scenes {
+
+const Generation& Vista() {
+    static const Generation generation{"6", 6, L"C:\\Users\\ann\\AppData\\Roaming", L"C:\\Users\\ann\\AppData\\Local",
+                                       L"C:\\Users\\ann\\AppData\\Roaming"};
+    return generation;
+}
+
+const Generation& Xp() {
+    static const Generation generation{"5", 5, L"C:\\Documents and Settings\\ann\\Application Data",
+                                       L"C:\\Documents and Settings\\ann\\Local Settings\\Application Data",
+                                       L"C:\\Documents and Settings\\ann\\Application Data"};
+    return generation;
+}
+
+const Generation& OtherGeneration() {
+    static const Generation generation{"10", 10, L"C:\\Users\\ann\\AppData\\Roaming",
+                                       L"C:\\Documents and Settings\\ann\\Local Settings\\Application Data",
+                                       L"C:\\Documents and Settings\\ann\\Application Data"};
+    return generation;
+}
+
+const std::vector<Generation>& AllGenerations() {
+    static const std::vector<Generation> all{Vista(), Xp(), OtherGeneration()};
+    return all;
+}
+
+void UseGeneration(fake::FakeSystem& system, const Generation& generation) {
+    system.SetUserName(L"ann");
+    system.SetMajorVersion(generation.major);
+    system.MakeFolder(generation.appData);
+    system.SetAppDataFolder(generation.appData);
+}
+
+const std::vector<std::wstring> kFirefoxFiles = {
+    L"bookmarks.html", L"places.sqlite",   L"cookies.txt",     L"cookies.sqlite",     L"downloads.rdf",
+    L"downloads.sqlite", L"extensions.ini", L"history.dat",    L"mimeTypes.rdf",      L"prefs.js",
+    L"user.js",        L"formhistory.dat", L"formhistory.sqlite", L"key3.db",         L"signons.txt",
+    L"signons2.txt",   L"signons3.txt",    L"signons.sqlite",  L"hostperm.1",         L"content-prefs.sqlite",
+    L"search.rdf",     L"search.sqlite",   L"sessionstore.js", L"persdict.dat",       L"localstore.rdf"};
+const std::vector<std::wstring> kFirefoxFolders = {L"extensions", L"preferences", L"searchplugins", L"chrome"};
+const std::vector<std::wstring> kChromeFiles = {
+    L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
+    L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
+const std::vector<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+
+std::string Content(const std::wstring& name, const std::string& mark) {
+    return platform::ToUtf8(name) + " " + mark + std::string("\0\xff\r\n", 4);
+}
+
+void PutEntries(fake::FakeSystem& system, const std::wstring& folder, const std::vector<std::wstring>& files,
+                const std::vector<std::wstring>& folders, const std::string& mark) {
+    system.MakeFolder(folder);
+    for (const auto& name : files) system.PutFile(folder + L"\\" + name, Content(name, mark));
+    for (const auto& name : folders) {
+        system.PutFile(folder + L"\\" + name + L"\\top.dat", Content(name + L"\\top.dat", mark));
+        system.PutFile(folder + L"\\" + name + L"\\inner\\deep.dat", Content(name + L"\\inner\\deep.dat", mark));
+    }
+}
+
+void PutProfilesIni(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue) {
+    system.PutFile(firefoxFolder + L"profiles.ini",
+                   "[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=" +
+                       platform::ToUtf8(pathValue) + "\r\n");
+}
+
+void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue,
+                const std::wstring& profileFolder, const std::string& mark) {
+    PutProfilesIni(system, firefoxFolder, pathValue);
+    PutEntries(system, profileFolder, kFirefoxFiles, kFirefoxFolders, mark);
+}
+
+std::wstring FirefoxFolder(const std::wstring& piece) { return piece + L"\\Mozilla\\Firefox\\"; }
+std::wstring ChromeFolder(const std::wstring& piece) { return piece + L"\\Google\\Chrome\\User Data\\Default\\"; }
+
+std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, const std::wstring& browser,
+                    const std::wstring& location) {
+    wizard.Choose(operation, browser);
+    const std::wstring page = wizard.app.ActiveForm()->ClassName();
+    RunAgain(wizard, page, location);
+    return page;
+}
+
+void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstring& location) {
+    wizard.Type(page, L"JvDirectoryEdit2", location);
+    wizard.Click(page, L"Button1");
+}
+
+void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes) {
+    const auto box = [&](int number) -> ui::CheckBox& {
+        return wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(number));
+    };
+    wizard.Click(page, L"Deselect");
+    for (int number : boxes) wizard.Click(page, box(number).Name());
+    if (TickedBoxes(wizard, page) == boxes) return;
+    // A disabled box is wanted: only "Select All" ticks it.
+    wizard.Click(page, L"Select All");
+    for (int number = 1; number <= 15; ++number)
+        if (!boxes.contains(number)) wizard.Click(page, box(number).Name());
+}
+
+std::set<int> VisibleTicks(const support::Wizard& wizard, const std::wstring& page) {
+    std::set<int> shown;
+    for (int image = 3; image <= 17; ++image)
+        if (wizard.Control(page, L"Image" + std::to_wstring(image)).Visible()) shown.insert(image);
+    return shown;
+}
+
+std::set<int> TickedBoxes(const support::Wizard& wizard, const std::wstring& page) {
+    std::set<int> ticked;
+    for (int box = 1; box <= 15; ++box)
+        if (wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(box)).Checked()) ticked.insert(box);
+    return ticked;
+}
+
+bool Finished(const support::Wizard& wizard, const std::wstring& page) {
+    return wizard.Control(page, L"Button8").Visible() && !wizard.Control(page, L"Button1").Visible();
+}
+
+namespace {
+// "name = bytes" or "name\\..."
+std::string TopName(const std::string& line) { return line.substr(0, std::min(line.find(" = "), line.find('\\'))); }
+}  // namespace
+
+std::set<std::wstring> TopLevel(const fake::FakeSystem& system, const std::wstring& folder) {
+    std::set<std::wstring> names;
+    if (!system.IsFolder(folder)) return names;
+    std::istringstream lines(system.TreeListing(folder));
+    for (std::string line; std::getline(lines, line);) names.insert(platform::FromUtf8(TopName(line)));
+    return names;
+}
+
+std::string ListingOf(const fake::FakeSystem& system, const std::wstring& folder, const std::set<std::wstring>& names) {
+    std::string kept;
+    std::istringstream lines(system.TreeListing(folder));
+    for (std::string line; std::getline(lines, line);)
+        if (names.contains(platform::FromUtf8(TopName(line)))) kept += line + "\n";
+    return kept;
+}
+
+}  // namespace scenes

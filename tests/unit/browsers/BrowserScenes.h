@@ -1,0 +1,70 @@
+#pragma once
+// Scenes for the browser pages' jobs on the in-memory Windows: the user "ann"
+// on each Windows generation, Firefox and Chrome profiles with every file and
+// folder the pages know, and the steps and readings of one job.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fake/FakeSystem.h"
+#include "unit/support/Wizard.h"
+
+namespace scenes {
+
+struct Generation {
+    const char* name;
+    std::uint32_t major;
+    std::wstring appData;  // what the shell gives as the Application Data folder
+    std::wstring local;    // the local piece's folder of that generation
+    std::wstring roaming;  // the roaming piece's folder
+};
+
+// "6": the "Users" layout; "5": "Documents and Settings"; any other number
+// searches the "Documents and Settings" folders and never the AppData one.
+const Generation& Vista();
+const Generation& Xp();
+const Generation& OtherGeneration();
+const std::vector<Generation>& AllGenerations();
+
+void UseGeneration(fake::FakeSystem& system, const Generation& generation);
+
+// Every file and folder of the pages' item tables (plus "signons.txt", which
+// only a restore reads), each file holding its name, the mark and bytes that
+// text would not carry. Returns the entries' names.
+extern const std::vector<std::wstring> kFirefoxFiles;
+extern const std::vector<std::wstring> kFirefoxFolders;
+extern const std::vector<std::wstring> kChromeFiles;
+extern const std::vector<std::wstring> kChromeFolders;
+std::string Content(const std::wstring& name, const std::string& mark);
+// Files and folders below folder: each file holds Content(name, mark); each
+// folder one file and one sub-folder with a file.
+void PutEntries(fake::FakeSystem& system, const std::wstring& folder, const std::vector<std::wstring>& files,
+                const std::vector<std::wstring>& folders, const std::string& mark);
+
+// "profiles.ini" in the Firefox folder (ending with "\"), naming pathValue as Profile0's "Path".
+void PutProfilesIni(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue);
+// The same, with every Firefox entry in profileFolder.
+void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue,
+                const std::wstring& profileFolder, const std::string& mark);
+std::wstring FirefoxFolder(const std::wstring& piece);  // piece + "\Mozilla\Firefox\"
+std::wstring ChromeFolder(const std::wstring& piece);   // piece + "\Google\Chrome\User Data\Default\"
+
+// Intro page: operation and browser, then the location typed on the page and
+// "Next >". Returns the page's class name.
+std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, const std::wstring& browser,
+                    const std::wstring& location);
+// "Next >" again on a page that is already shown.
+void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstring& location);
+// Ticks only these boxes; the "Cache" box is reached through "Select All".
+void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes);
+
+std::set<int> VisibleTicks(const support::Wizard& wizard, const std::wstring& page);
+std::set<int> TickedBoxes(const support::Wizard& wizard, const std::wstring& page);
+bool Finished(const support::Wizard& wizard, const std::wstring& page);
+// The names directly in folder; empty when it is not there.
+std::set<std::wstring> TopLevel(const fake::FakeSystem& system, const std::wstring& folder);
+// TreeListing's lines below folder whose top-level name is one of names.
+std::string ListingOf(const fake::FakeSystem& system, const std::wstring& folder, const std::set<std::wstring>& names);
+
+}  // namespace scenes
