@@ -1,0 +1,102 @@
+// The environment, processes, privileges and the system's error texts.
+#include <algorithm>
+
+#include "suite/ContractTest.h"
+
+namespace contract {
+namespace {
+
+using namespace platform;
+using SystemTest = ContractTest;
+
+std::wstring UpperAscii(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    return text;
+}
+
+TEST_F(SystemTest, TheEnvironmentIsReadable) {
+    std::wstring user;
+    ASSERT_TRUE(sys().GetUserName(user));
+    EXPECT_FALSE(user.empty());
+    EXPECT_LE(user.size(), 256u);
+
+    std::wstring windows;
+    const std::uint32_t length = sys().GetWindowsDirectory(windows);
+    EXPECT_EQ(length, windows.size());
+    ASSERT_GT(windows.size(), 3u);
+    EXPECT_EQ(windows.substr(1, 2), L":\\");
+    EXPECT_TRUE(IsFolder(windows));
+
+    std::wstring appData;
+    EXPECT_EQ(sys().GetAppDataFolder(appData), 0);
+    ASSERT_GT(appData.size(), 3u);
+    EXPECT_EQ(appData.substr(1, 2), L":\\");
+    EXPECT_NE(appData.back(), L'\\');
+    EXPECT_TRUE(IsFolder(appData));
+}
+
+// Windows 8 and later report 6.2 to a program that names no supportedOS in
+// its manifest, so every Windows from XP to 11 is a "5" or a "6".
+TEST_F(SystemTest, TheMajorVersionIsFiveOrSix) {
+    const std::uint32_t major = sys().GetWindowsMajorVersion();
+    EXPECT_TRUE(major == 5 || major == 6) << major;
+}
+
+TEST_F(SystemTest, TheProcessSnapshotShowsThisProgram) {
+    std::vector<std::wstring> names;
+    ASSERT_TRUE(sys().ProcessNames(names));
+    const std::wstring own = UpperAscii(backend().OwnExeName());
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::wstring& name) { return UpperAscii(name) == own; }))
+        << "no " << own << " among " << names.size() << " processes";
+}
+
+TEST_F(SystemTest, APrivilegeIsEnabledAndGivenBack) {
+    Handle token = 0;
+    ASSERT_TRUE(sys().OpenProcessToken(token));
+    EXPECT_NE(token, 0u);
+    std::uint64_t luid = 0;
+    ASSERT_TRUE(sys().LookupPrivilegeValue(L"SeBackupPrivilege", luid));
+    EXPECT_NE(luid, 0u);
+
+    std::vector<std::uint8_t> previous;
+    ASSERT_TRUE(sys().EnablePrivilege(token, luid, previous));
+    EXPECT_TRUE(sys().LastError() == kErrorSuccess || sys().LastError() == kErrorNotAllAssigned) << sys().LastError();
+    EXPECT_EQ(previous.size(), 16u);
+    EXPECT_TRUE(sys().RestorePrivileges(token, previous));
+    EXPECT_TRUE(sys().CloseHandle(token));
+}
+
+TEST_F(SystemTest, APrivilegeTheTokenLacksIsReportedOnlyThroughTheLastError) {
+    SKIP_WHERE_BACKEND_DIFFERS(EveryPrivilegeGranted);
+    Handle token = 0;
+    std::uint64_t luid = 0;
+    ASSERT_TRUE(sys().OpenProcessToken(token));
+    // Held by the system account only, never by a user's token.
+    ASSERT_TRUE(sys().LookupPrivilegeValue(L"SeTcbPrivilege", luid));
+
+    std::vector<std::uint8_t> previous;
+    EXPECT_TRUE(sys().EnablePrivilege(token, luid, previous));
+    EXPECT_EQ(sys().LastError(), kErrorNotAllAssigned);
+    EXPECT_TRUE(sys().RestorePrivileges(token, previous));
+    EXPECT_TRUE(sys().CloseHandle(token));
+}
+
+TEST_F(SystemTest, AnUnknownPrivilegeNameIsRefused) {
+    constexpr std::uint32_t kErrorNoSuchPrivilege = 1313;
+    std::uint64_t luid = 0;
+
+    EXPECT_FALSE(sys().LookupPrivilegeValue(L"SeNoSuchPrivilege", luid));
+    EXPECT_EQ(sys().LastError(), kErrorNoSuchPrivilege);
+}
+
+TEST_F(SystemTest, ErrorTextsAreOneMessageWithoutLineEnd) {
+    for (std::uint32_t code : {kErrorFileNotFound, kErrorAccessDenied, kErrorAlreadyExists}) {
+        const std::wstring text = sys().ErrorText(code);
+        EXPECT_FALSE(text.empty()) << code;
+        EXPECT_EQ(text.find_last_not_of(L"\r\n"), text.size() - 1) << code;
+    }
+}
+
+}  // namespace
+}  // namespace contract
