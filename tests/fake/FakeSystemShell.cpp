@@ -82,6 +82,9 @@ int FakeSystem::ShellCopy(const std::wstring& from, const std::wstring& to) {
     if (src.node->folder && Below(destination, source)) return kShellDestinationInsideSource;
     if (dst.node && !dst.node->folder && src.node->folder) return kShellFolderOntoFile;
 
+    ParsedPath drive = destination;
+    drive.parts.clear();
+    if (!files_.Locate(drive).node) return kShellDestinationError;   // folders are made, drives are not
     Node* folder = MakeFolders(destination.Parent());
     if (!folder) return kShellDestinationError;
     const auto copy = src.node->Clone();
