@@ -1,0 +1,165 @@
+// Firefox and Chrome backups and restores through the real program on both
+// profile layouts: seeded profiles go into a new backup folder with the pages'
+// layout, come back byte for byte after the profile was lost, and a running
+// browser stops the restore before it changes anything.
+#include "e2e/Driver.h"
+#include "e2e/FileTrees.h"
+#include "e2e/Scenario.h"
+
+namespace {
+
+using namespace e2e;
+
+const std::wstring kIntro = L"Tallowbox 1.1.0";
+const std::wstring kWork = L"C:\\tallowbox-e2e-jobs";
+
+const std::set<std::wstring> kFirefoxFiles = {
+    L"bookmarks.html", L"places.sqlite",      L"cookies.txt",      L"cookies.sqlite",     L"downloads.rdf",
+    L"downloads.sqlite", L"extensions.ini",   L"history.dat",      L"mimeTypes.rdf",      L"prefs.js",
+    L"user.js",        L"formhistory.dat",    L"formhistory.sqlite", L"key3.db",          L"signons2.txt",
+    L"signons3.txt",   L"signons.sqlite",     L"hostperm.1",       L"content-prefs.sqlite", L"search.rdf",
+    L"search.sqlite",  L"sessionstore.js",    L"persdict.dat",     L"localstore.rdf"};
+const std::set<std::wstring> kFirefoxFolders = {L"extensions", L"preferences", L"searchplugins", L"chrome"};
+const std::set<std::wstring> kChromeFiles = {
+    L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
+    L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
+const std::set<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+
+std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set<std::wstring>& folders) {
+    std::set<std::wstring> names = files;
+    names.insert(folders.begin(), folders.end());
+    return names;
+}
+
+struct Layout {
+    const wchar_t* version;  // as Wine's prefix takes it
+    ProfilePlaces places;
+};
+
+Layout Generation6() { return {L"win7", UsersPlaces()}; }
+Layout Generation5() { return {L"winxp64", DocumentsAndSettingsPlaces()}; }
+
+struct PageNames {
+    const wchar_t* operation;
+    const wchar_t* browser;
+    const wchar_t* caption;
+    const wchar_t* heading;
+};
+
+const PageNames kFirefoxBackup{L"Backup", L"Firefox", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard"};
+const PageNames kFirefoxRestore{L"Restore", L"Firefox", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard"};
+const PageNames kChromeBackup{L"Backup", L"Chrome", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard"};
+const PageNames kChromeRestore{L"Restore", L"Chrome", L"Tallowbox - Restore",
+                               L"Welcome to Google Chrome Restore Wizard"};
+
+// From the intro page to the page, "Select All", the location typed; returns
+// the page with its "Next >" still to press.
+HWND PreparePage(const Program& program, const PageNames& names, const std::wstring& location) {
+    HWND intro = WaitWindow(program, kIntro);
+    Click(FindControl(intro, L"Button", names.operation));
+    Click(FindControl(intro, L"Button", names.browser));
+    PostClick(FindControl(intro, L"Button", L"Next >"));
+    HWND page = WaitPage(program, names.caption, names.heading);
+    Click(FindControl(page, L"Button", L"Select All"));
+    // The edit keeps what was typed on an earlier visit, so it is found as the page's one edit.
+    const std::vector<HWND> edits = Controls(page, L"Edit");
+    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
+    SetText(edits[0], location);
+    return page;
+}
+
+// Runs the page's job to its end and goes back to the intro page.
+void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
+    HWND page = PreparePage(program, names, location);
+    Click(FindControl(page, L"Button", L"Next >"));
+    Expect(Visible(FindControl(page, L"Button", L"Finish")), Narrow(names.heading) + ": \"Finish\" after the job");
+    Click(FindControl(page, L"Button", L"< Back"));
+}
+
+void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
+                   const std::wstring& message) {
+    HWND page = PreparePage(program, names, location);
+    PostClick(FindControl(page, L"Button", L"Next >"));
+    AnswerMessageBox(program, message);
+    Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");
+    Click(FindControl(page, L"Button", L"< Back"));
+}
+
+void FirefoxRoundTrip(const std::wstring& exePath, const Layout& layout) {
+    PinnedWindowsVersion pinned(layout.version);
+    const std::wstring firefox = layout.places.roaming + L"\\Mozilla\\Firefox";
+    const std::wstring profile = firefox + L"\\Profiles\\e2e1.default";
+    const std::wstring backup = kWork + L"\\backups\\firefox";  // made by the job, parents included
+    Scratch scratch({firefox, kWork});
+    WriteFileBytes(firefox + L"\\profiles.ini",
+                   "[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\n"
+                   "Path=Profiles/e2e1.default\r\n");
+    SeedEntries(profile, kFirefoxFiles, kFirefoxFolders, "saved");
+    WriteFileBytes(profile + L"\\parent.lock", "held by Firefox");
+    const Tree saved = Only(ReadTree(profile), Names(kFirefoxFiles, kFirefoxFolders));
+
+    Program program(exePath);
+    RunToFinish(program, kFirefoxBackup, backup);
+    ExpectSameTree(ReadTree(backup), saved, "Firefox backup folder");
+
+    // The profile is lost; Firefox's list of profiles and the empty folder remain.
+    DeleteTree(profile);
+    MakeFolders(profile);
+    RunToFinish(program, kFirefoxRestore, backup);
+    ExpectSameTree(Only(ReadTree(profile), Names(kFirefoxFiles, kFirefoxFolders)), saved, "restored Firefox profile");
+
+    RunningProgram running(L"firefox.exe");
+    WriteFileBytes(profile + L"\\prefs.js", "changed since");
+    const Tree before = ReadTree(profile);
+    ExpectRefused(program, kFirefoxRestore, backup, L"Please Close Firefox");
+    ExpectSameTree(ReadTree(profile), before, "Firefox profile after the refusal");
+}
+
+void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout) {
+    PinnedWindowsVersion pinned(layout.version);
+    const std::wstring chrome = layout.places.local + L"\\Google";
+    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
+    const std::wstring backup = kWork + L"\\backups\\chrome";
+    Scratch scratch({chrome, kWork});
+    SeedEntries(profile, kChromeFiles, kChromeFolders, "saved");
+    WriteFileBytes(profile + L"\\Login Data", "not an item");
+    const Tree saved = Only(ReadTree(profile), Names(kChromeFiles, kChromeFolders));
+
+    Program program(exePath);
+    RunToFinish(program, kChromeBackup, backup);
+    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
+
+    // The profile is lost; a fresh Chrome has written its bookmarks file again.
+    DeleteTree(profile);
+    WriteFileBytes(profile + L"\\Bookmarks", "{}");
+    RunToFinish(program, kChromeRestore, backup);
+    ExpectSameTree(Only(ReadTree(profile), Names(kChromeFiles, kChromeFolders)), saved, "restored Chrome profile");
+    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder after the restore");
+
+    RunningProgram running(L"chrome.exe");
+    WriteFileBytes(profile + L"\\History", "changed since");
+    const Tree before = ReadTree(profile);
+    ExpectRefused(program, kChromeRestore, backup, L"Please Close Google Chrome");
+    ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
+}
+
+// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
+struct DocumentsAndSettingsTree {
+    Scratch scratch{{DocumentsAndSettings()}};
+};
+
+}  // namespace
+
+E2E_SCENARIO(firefox_round_trip_generation_6) { FirefoxRoundTrip(exePath, Generation6()); }
+
+E2E_SCENARIO(firefox_round_trip_generation_5) {
+    DocumentsAndSettingsTree tree;
+    FirefoxRoundTrip(exePath, Generation5());
+}
+
+E2E_SCENARIO(chrome_round_trip_generation_6) { ChromeRoundTrip(exePath, Generation6()); }
+
+E2E_SCENARIO(chrome_round_trip_generation_5) {
+    DocumentsAndSettingsTree tree;
+    ChromeRoundTrip(exePath, Generation5());
+}
