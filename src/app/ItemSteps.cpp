@@ -27,8 +27,10 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
 
 int CopyFolder(ItemPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const ItemPaths& paths) {
-    if (item.folderCopy == FolderCopy::Page)
-        return services::PageCopy(system, page.App().MainWindowHandle(), source, WithTrailingSeparator(paths.folderTarget));
+    if (item.folderCopy == FolderCopy::Page) {
+        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
+        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(paths.folderTarget));
+    }
     return services::CopyFolderTree(system, source, paths.folderTarget);
 }
 
@@ -55,7 +57,8 @@ void ProcessItems(ItemPage& page, platform::System& system, std::span<const Item
         ItemOutcome outcome;
         CopyFiles(system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, system, item, paths, outcome);
-        if (!outcome.failed && (!item.files.empty() || outcome.folderCopied)) page.TickImage(item.tickImage).SetVisible(true);
+        const bool saved = !item.files.empty() || outcome.folderCopied;
+        if (saved && !outcome.failed) page.TickImage(item.tickImage).SetVisible(true);
     }
 }
 

@@ -77,7 +77,8 @@ std::wstring Drive() {
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     MakeFolders(Parent(path));
-    FileHandle file{::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    FileHandle file{
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     DWORD written = 0;
     if (file.handle == INVALID_HANDLE_VALUE ||
         !::WriteFile(file.handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
@@ -148,7 +149,9 @@ ProfilePlaces DocumentsAndSettingsPlaces() {
 
 void SeedEntries(const std::wstring& folder, const std::set<std::wstring>& files, const std::set<std::wstring>& folders,
                  const std::string& mark) {
-    const auto content = [&](const std::wstring& name) { return Narrow(name) + " " + mark + std::string("\0\xff\r\n", 4); };
+    const auto content = [&](const std::wstring& name) {
+        return Narrow(name) + " " + mark + std::string("\0\xff\r\n", 4);
+    };
     MakeFolders(folder);
     for (const auto& name : files) WriteFileBytes(folder + L"\\" + name, content(name));
     for (const auto& name : folders) {
@@ -190,7 +193,8 @@ RunningProgram::RunningProgram(const std::wstring& exeName) {
     ::GetModuleFileNameW(nullptr, driver, MAX_PATH);
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"tallowbox-e2e-running-" + std::to_wstring(::GetCurrentProcessId());
+    const std::wstring folder =
+        std::wstring(temp) + L"tallowbox-e2e-running-" + std::to_wstring(::GetCurrentProcessId());
     MakeFolders(folder);
     copy_ = folder + L"\\" + exeName;
     if (!::CopyFileW((Parent(driver) + L"\\e2e_sleeper.exe").c_str(), copy_.c_str(), FALSE))

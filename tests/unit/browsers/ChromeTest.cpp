@@ -192,7 +192,8 @@ TEST(ChromePages, AProfileFolderLostToTheSettingsFileNameIsReported) {
             PutEntries(system, L"D:\\backup", kChromeFiles, kChromeFolders, "backup");
         });
         const std::string before = wizard.system.TreeListing(L"C:\\") + wizard.system.TreeListing(L"D:\\");
-        const std::wstring page = RunJob(wizard, operation, L"Chrome", std::wstring(operation) == L"Backup" ? L"D:\\out" : L"D:\\backup");
+        const std::wstring location = std::wstring(operation) == L"Backup" ? L"D:\\out" : L"D:\\backup";
+        const std::wstring page = RunJob(wizard, operation, L"Chrome", location);
 
         EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{L"Profile Folder Not Found."});
         EXPECT_EQ(wizard.system.TreeListing(L"C:\\") + wizard.system.TreeListing(L"D:\\"), before);

@@ -57,7 +57,8 @@ TEST(FirefoxProfile, EachPageSearchesItsCandidatesInItsOwnOrder) {
         for (const auto& where : run.installed) {
             const std::wstring prefs = FirefoxFolder(Piece(run.generation, where)) + L"Profiles\\p.default\\prefs.js";
             const bool restoredHere = !backup && where == run.winner;
-            EXPECT_EQ(wizard.system.Content(prefs), Content(L"prefs.js", restoredHere ? "backup" : platform::ToUtf8(where)))
+            const std::string mark = restoredHere ? "backup" : platform::ToUtf8(where);
+            EXPECT_EQ(wizard.system.Content(prefs), Content(L"prefs.js", mark))
                 << platform::ToUtf8(where);
         }
         if (backup) {
@@ -116,7 +117,8 @@ TEST(FirefoxProfile, AProfileFolderThatIsNotThereIsReportedAndNothingIsWritten) 
             PutEntries(system, L"D:\\backup", {L"prefs.js"}, {L"extensions"}, "backup");
         });
         const std::string before = wizard.system.TreeListing(L"C:\\") + wizard.system.TreeListing(L"D:\\");
-        const std::wstring page = RunJob(wizard, operation, L"Firefox", std::wstring(operation) == L"Backup" ? L"D:\\out" : L"D:\\backup");
+        const std::wstring location = std::wstring(operation) == L"Backup" ? L"D:\\out" : L"D:\\backup";
+        const std::wstring page = RunJob(wizard, operation, L"Firefox", location);
 
         EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{L"Profile Folder Not Found."});
         EXPECT_EQ(wizard.system.TreeListing(L"C:\\") + wizard.system.TreeListing(L"D:\\"), before);

@@ -38,7 +38,8 @@ TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
         support::Wizard wizard([](fake::FakeSystem& system) {
             UseGeneration(system, Vista());
             system.AddDrive(L'D');
-            PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/p", FirefoxFolder(Vista().roaming) + L"Profiles\\p", "live");
+            const std::wstring firefoxFolder = FirefoxFolder(Vista().roaming);
+            PutFirefox(system, firefoxFolder, L"Profiles/p", firefoxFolder + L"Profiles\\p", "live");
             PutEntries(system, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "live");
             PutEntries(system, L"D:\\in", {}, {L"extensions", L"chrome", L"Plugin Data", L"Cache"}, "backup");
         });

@@ -76,13 +76,15 @@ TEST(RepeatedBackup, TheLocationIsMadeWithItsParentsFirst) {
             system.MakeFolder(L"D:\\work");
             system.MakeFolder(L"\\\\server\\share");
             system.SetCurrentDirectory(L"D:\\work");
-            PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/p", FirefoxFolder(Vista().roaming) + L"Profiles\\p", "live");
+            const std::wstring firefoxFolder = FirefoxFolder(Vista().roaming);
+            PutFirefox(system, firefoxFolder, L"Profiles/p", firefoxFolder + L"Profiles\\p", "live");
             PutEntries(system, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "live");
         });
         const std::wstring page = RunJob(wizard, L"Backup", run.browser, run.location);
 
         const std::wstring folder = std::wstring(run.browser) == L"Firefox" ? L"chrome" : L"Extensions";
-        EXPECT_EQ(wizard.system.Content(run.made + L"\\" + folder + L"\\top.dat"), Content(folder + L"\\top.dat", "live"));
+        EXPECT_EQ(wizard.system.Content(run.made + L"\\" + folder + L"\\top.dat"),
+                  Content(folder + L"\\top.dat", "live"));
         const std::wstring file = std::wstring(run.browser) == L"Firefox" ? L"places.sqlite" : L"Bookmarks";
         EXPECT_EQ(wizard.system.Content(run.made + L"\\" + file), Content(file, "live"));
         EXPECT_TRUE(Finished(wizard, page));
