@@ -56,8 +56,12 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
     switch (model.GetKind()) {
         case ui::Kind::Label: main_ = Create(L"STATIC", caption, StyleFor(model), LabelArea(), firstId_); break;
         case ui::Kind::Button:
-        case ui::Kind::CheckBox:
-        case ui::Kind::RadioGroup: main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_); break;
+        case ui::Kind::CheckBox: main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_); break;
+        case ui::Kind::RadioGroup:
+            // A group box paints only its frame: transparent, so the form paints the inside.
+            main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_, WS_EX_TRANSPARENT);
+            CreateRadioItems(Area());
+            break;
         case ui::Kind::Edit:
             main_ = Create(L"EDIT", caption, StyleFor(model), Area(), firstId_, WS_EX_CLIENTEDGE);
             break;
@@ -66,7 +70,6 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
         case ui::Kind::Image:
         case ui::Kind::Panel: break;
     }
-    if (model.GetKind() == ui::Kind::RadioGroup) CreateRadioItems(Area());
 }
 
 HWND NativeControl::Create(const wchar_t* windowClass, const std::wstring& text, DWORD style, const RECT& area, int id,
