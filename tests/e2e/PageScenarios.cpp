@@ -111,3 +111,47 @@ E2E_SCENARIO(placeholder_location_is_refused) {
     PostClick(next);
     AnswerMessageBox(program, L"Settings Files Not Found.");
 }
+
+E2E_SCENARIO(browse_button_fills_the_location) {
+    Program program(exePath);
+    HWND page = ShowPage(program, L"Backup (Safe)", L"", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
+    HWND location = FindControl(page, L"Edit", L"Backup location:");
+    PostClick(FindControl(page, L"Button", L"..."));
+    const MessageBoxWindow browser = WaitMessageBox(program);
+    Click(FindControl(page, L"Button", L"< Back"));
+    Expect(Visible(page), "the page ignores \"< Back\" while the folder browser is open");
+    Answer(browser, IDCANCEL);
+    Expect(Text(location) == L"Backup location:", "a cancelled browser leaves the location");
+
+    PostClick(FindControl(page, L"Button", L"..."));
+    Answer(WaitMessageBox(program), IDOK);
+    WaitUntil([&] { return Text(location).find(L":\\") == 1; }, "the chosen folder in the location");
+}
+
+E2E_SCENARIO(input_waits_while_a_box_is_open) {
+    Program program(exePath);
+    HWND page = ShowPage(program, L"Backup (Safe)", L"", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
+    HWND location = FindControl(page, L"Edit", L"Backup location:");
+    PostClick(FindControl(page, L"Button", L"Next >"));
+    const MessageBoxWindow box = WaitMessageBox(program);
+    Click(FindControl(page, L"Button", L"Cancel"));
+    Click(FindControl(page, L"Button", L"Chrome"));
+    SetText(location, L"D:\\typed while busy");
+    ::SendMessageW(page, WM_CLOSE, 0, 0);
+    Answer(box);
+    Expect(Visible(page), "the page still open");
+    Expect(!Checked(FindControl(page, L"Button", L"Chrome")), "no browser chosen while busy");
+    Expect(Text(location) == L"Backup location:", "the typed text taken back");
+    PostClick(FindControl(page, L"Button", L"Cancel"));
+    Expect(program.WaitExit() == 0, "\"Cancel\" works again afterwards");
+}
+
+E2E_SCENARIO(enter_presses_the_default_button) {
+    Program program(exePath);
+    HWND intro = WaitWindow(program, kIntro);
+    Click(FindControl(intro, L"Button", L"Restore"));
+    HWND chrome = FindControl(intro, L"Button", L"Chrome");
+    Click(chrome);
+    ::PostMessageW(chrome, WM_KEYDOWN, VK_RETURN, 0);
+    WaitPage(program, L"Tallowbox - Restore", L"Welcome to Google Chrome Restore Wizard");
+}
