@@ -204,8 +204,10 @@ RunningProgram::RunningProgram(const std::wstring& exeName) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     if (!::CreateProcessW(copy_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &started))
+                          &started)) {
+        ::DeleteFileW(copy_.c_str());
         throw StepFailed("cannot start " + Narrow(copy_));
+    }
     ::CloseHandle(started.hThread);
     process_ = started.hProcess;
 }
