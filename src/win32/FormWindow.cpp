@@ -123,7 +123,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: OnPaint(); return 0;
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_ACTIVATE:
-            OnActivate(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
+            OnActivate(LOWORD(wParam), HIWORD(wParam) != 0, reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_CLOSE: OnClose(); return 0;
         case WM_CTLCOLORSTATIC:
@@ -147,13 +147,13 @@ void FormWindow::OnCommand(int id, int code) {
     if (NativeControl* control = ControlById(id)) control->Command(id, code, InputBlocked(view_, form_.App()));
 }
 
-void FormWindow::OnActivate(int state, HWND other) {
+void FormWindow::OnActivate(int state, bool minimised, HWND other) {
     if (state == WA_INACTIVE) {
         HWND focus = ::GetFocus();
         if (focus && ::IsChild(handle_, focus)) lastFocus_ = focus;
         return;
     }
-    FocusControl();
+    if (!minimised) FocusControl();
     // Coming back from another window of the program counts; from another application it does not.
     const bool counts = activationExpected_ || BelongsToThisProcess(other);
     activationExpected_ = false;

@@ -30,7 +30,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnCommand(int id, int code);
-    void OnActivate(int state, HWND other);
+    void OnActivate(int state, bool minimised, HWND other);
     void OnClose();
     LRESULT OnControlColor(HDC dc, HWND control);
     bool OnSetCursor(HWND over);

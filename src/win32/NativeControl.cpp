@@ -184,6 +184,11 @@ void NativeControl::Sync() {
     SyncText();
 
     switch (model_.GetKind()) {
+        case ui::Kind::Label: {
+            const RECT area = LabelArea();  // follows its text and font
+            ::MoveWindow(main_, area.left, area.top, Width(area), Height(area), TRUE);
+            break;
+        }
         case ui::Kind::CheckBox:
             ::SendMessageW(main_, BM_SETCHECK, static_cast<const ui::CheckBox&>(model_).Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
@@ -213,10 +218,6 @@ void NativeControl::SyncText() {
     settingText_ = true;
     ::SetWindowTextW(main_, model_.Caption().c_str());
     settingText_ = false;
-    if (model_.GetKind() == ui::Kind::Label) {
-        const RECT area = LabelArea();
-        ::MoveWindow(main_, area.left, area.top, Width(area), Height(area), TRUE);
-    }
 }
 
 void NativeControl::Command(int id, int code, bool inputBlocked) {
@@ -228,7 +229,7 @@ void NativeControl::Command(int id, int code, bool inputBlocked) {
         if (inputBlocked || !app.Type(static_cast<ui::Edit&>(model_), WindowText(main_))) SyncText();
         return;
     }
-    if (inputBlocked || (code != BN_CLICKED && code != STN_CLICKED)) return;
+    if (inputBlocked || code != BN_CLICKED) return;  // STN_CLICKED for labels has the same value
     if (isEdit) {
         if (id == firstId_ + kIdsPerControl - 1) Browse();
     } else if (model_.GetKind() == ui::Kind::RadioGroup) {
