@@ -28,7 +28,7 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-DWORD StyleFor(const ui::Control& control) {
+DWORD KindStyle(const ui::Control& control) {
     switch (control.GetKind()) {
         case ui::Kind::Label:
             return SS_NOPREFIX | (static_cast<const ui::Label&>(control).wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) |
@@ -45,6 +45,9 @@ DWORD StyleFor(const ui::Control& control) {
     }
     return 0;
 }
+
+// Every control starts a keyboard group of its own; only radio items continue their group's.
+DWORD StyleFor(const ui::Control& control) { return WS_GROUP | KindStyle(control); }
 
 }  // namespace
 
@@ -74,7 +77,6 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
 
 HWND NativeControl::Create(const wchar_t* windowClass, const std::wstring& text, DWORD style, const RECT& area, int id,
                            DWORD exStyle) {
-    // Every control starts a keyboard group of its own; radio items continue their group's.
     HWND window = ::CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, area.left, area.top,
                                     Width(area), Height(area), form_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), view_.instance, nullptr);
@@ -102,7 +104,7 @@ void NativeControl::CreateDirectoryEdit(const RECT& area) {
     RECT edit = area;
     edit.right -= side + 1;
     main_ = Create(L"EDIT", model_.Caption(), StyleFor(model_), edit, firstId_, WS_EX_CLIENTEDGE);
-    browse_ = Create(L"BUTTON", L"...", WS_TABSTOP | BS_PUSHBUTTON, {area.right - side, area.top, area.right, area.bottom},
+    browse_ = Create(L"BUTTON", L"...", WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON, {area.right - side, area.top, area.right, area.bottom},
                      firstId_ + kIdsPerControl - 1);
 }
 
