@@ -51,8 +51,6 @@ DWORD StyleFor(const ui::Control& control) { return WS_GROUP | KindStyle(control
 
 }  // namespace
 
-bool InputBlocked(const ViewContext& view, const ui::Application& app) { return app.Busy() || view.openBoxes > 0; }
-
 NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewContext& view)
     : form_(form), model_(model), firstId_(firstId), view_(view) {
     const std::wstring& caption = model.Caption();
