@@ -1,5 +1,6 @@
 #include "win32/FormWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/Application.h"
@@ -78,11 +79,17 @@ void FormWindow::Create() {
 
 void FormWindow::Show() {
     form_.SetVisibleState(true);
-    // Showing activates the window; that activation runs the form's OnActivate.
-    activationExpected_ = ::GetActiveWindow() != Handle();
-    ::ShowWindow(Handle(), SW_SHOW);
-    ::SetForegroundWindow(Handle());
-    if (::GetActiveWindow() == Handle()) activationExpected_ = false;
+    Activate(true);
+}
+
+void FormWindow::BringToFront() { Activate(false); }
+
+void FormWindow::Activate(bool show) {
+    // The activation this causes runs the form's OnActivate, unless the window is active already.
+    activationExpected_ = ::GetActiveWindow() != handle_;
+    if (show) ::ShowWindow(handle_, SW_SHOW);
+    ::SetForegroundWindow(handle_);
+    if (::GetActiveWindow() == handle_) activationExpected_ = false;
 }
 
 void FormWindow::Hide() {
@@ -153,6 +160,9 @@ void FormWindow::OnActivate(int state, bool minimised, HWND other) {
         if (focus && ::IsChild(handle_, focus)) lastFocus_ = focus;
         return;
     }
+    auto& order = view_.lastActive;
+    order.erase(std::remove(order.begin(), order.end(), handle_), order.end());
+    order.insert(order.begin(), handle_);
     if (!minimised) FocusControl();
     // Coming back from another window of the program counts; from another application it does not.
     const bool counts = activationExpected_ || BelongsToThisProcess(other);

@@ -21,6 +21,8 @@ public:
     const ui::Form& Model() const { return form_; }
     void Show();
     void Hide();
+    // Makes the visible window the active one; as the program's own doing, the activation counts.
+    void BringToFront();
     void ControlChanged(const ui::Control& control);
     // Stops the window from reaching the model, which may already be gone.
     void Detach();
@@ -37,6 +39,7 @@ private:
     LRESULT OnGetDefaultId() const;
 
     void Create();
+    void Activate(bool show);
     void FocusControl();
     NativeControl* ControlById(int id) const;
     NativeControl* ControlOf(HWND window) const;

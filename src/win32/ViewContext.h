@@ -1,6 +1,9 @@
 #pragma once
-// What every window of the view shares: the module, fonts, pictures and
-// whether a box of the view itself (folder browser, message box) is open.
+// What every window of the view shares: the module, fonts, pictures, whether
+// a box of the view itself (folder browser, message box) is open, and the
+// order in which the forms were last active.
+#include <vector>
+
 #include "win32/Artwork.h"
 #include "win32/FontCache.h"
 
@@ -15,6 +18,7 @@ struct ViewContext {
     FontCache fonts;
     Artwork artwork;
     int openBoxes = 0;
+    std::vector<HWND> lastActive;  // most recent first
 };
 
 // Counts a box of the view as open for one scope.

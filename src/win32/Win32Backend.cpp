@@ -18,7 +18,14 @@ void Win32Backend::ShowForm(ui::Form& form) {
 }
 
 void Win32Backend::HideForm(ui::Form& form) {
-    if (FormWindow* window = WindowOf(form)) window->Hide();
+    FormWindow* window = WindowOf(form);
+    if (!window) return;
+    const bool wasActive = ::GetActiveWindow() == window->Handle();
+    window->Hide();
+    // The program hands the activation back to the form that had it before, not
+    // to whatever window Windows picks next.
+    if (wasActive)
+        if (FormWindow* previous = LastActiveVisible()) previous->BringToFront();
 }
 
 void Win32Backend::ControlChanged(ui::Control& control) {
@@ -54,6 +61,12 @@ std::uintptr_t Win32Backend::WindowHandle(const ui::Form& form) const {
 FormWindow* Win32Backend::WindowOf(const ui::Form& form) const {
     for (const auto& window : windows_)
         if (&window->Model() == &form) return window.get();
+    return nullptr;
+}
+
+FormWindow* Win32Backend::LastActiveVisible() const {
+    for (HWND handle : view_.lastActive)
+        if (::IsWindowVisible(handle)) return WindowOf(handle);
     return nullptr;
 }
 

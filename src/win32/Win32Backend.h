@@ -30,6 +30,7 @@ public:
 private:
     FormWindow* WindowOf(const ui::Form& form) const;
     FormWindow* WindowOf(HWND handle) const;
+    FormWindow* LastActiveVisible() const;
 
     ViewContext view_;
     std::vector<std::unique_ptr<FormWindow>> windows_;

@@ -185,6 +185,25 @@ bool Visible(HWND control) { return ::IsWindowVisible(control); }
 
 void Close(HWND window) { ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+ForeignWindow::ForeignWindow()
+    : window_(::CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0, 200, 100,
+                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr)) {
+    Expect(window_ != nullptr, "a window of another program");
+}
+
+ForeignWindow::~ForeignWindow() { ::DestroyWindow(window_); }
+
+void ForeignWindow::Activate() const {
+    ::SetForegroundWindow(window_);
+    WaitUntil([&] { return ::GetForegroundWindow() == window_; }, "the other program in front");
+}
+
+void SwitchTo(HWND window) {
+    ::SetForegroundWindow(window);
+    WaitUntil([&] { return ::GetForegroundWindow() == window; }, "the program in front again");
+    ::SendMessageW(window, WM_NULL, 0, 0);  // the program has handled its activation
+}
+
 MessageBoxWindow WaitMessageBox(const Program& program) {
     MessageBoxWindow box{};
     WaitUntil(

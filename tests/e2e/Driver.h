@@ -65,6 +65,22 @@ bool Enabled(HWND control);
 bool Visible(HWND control);
 void Close(HWND window);        // the window's close box
 
+// A visible window of another program (the driver's own), to take the
+// activation away from the program under test.
+class ForeignWindow {
+public:
+    ForeignWindow();
+    ~ForeignWindow();
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+    void Activate() const;
+
+private:
+    HWND window_;
+};
+// Makes a window of the program the foreground window, as a user switching to it would.
+void SwitchTo(HWND window);
+
 struct MessageBoxWindow {
     HWND window;
     std::wstring text;

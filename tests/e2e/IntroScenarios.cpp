@@ -112,3 +112,21 @@ E2E_SCENARIO(safe_operations_grey_the_browsers) {
         Expect(Checked(FindControl(intro, L"Button", L"Firefox")), "the chosen browser stays chosen");
     }
 }
+
+E2E_SCENARIO(only_activation_from_the_program_counts) {
+    Program program(exePath);
+    HWND intro = WaitWindow(program, kIntro);
+    const std::wstring update = program.WorkingDirectory() + L"\\Update.exe";
+    auto updateExists = [&] { return ::GetFileAttributesW(update.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    ::CloseHandle(::CreateFileW(update.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    Expect(updateExists(), "an \"Update.exe\" to be deleted by the intro page's activation");
+
+    ForeignWindow other;
+    other.Activate();
+    SwitchTo(intro);
+    Expect(updateExists(), "coming back from another program is no activation of the intro page");
+
+    Click(FindControl(intro, L"Button", L"?"));
+    Click(FindControl(WaitWindow(program, L"About"), L"Button", L"OK"));
+    WaitUntil([&] { return !updateExists(); }, "the intro page activated on return from the about box");
+}
