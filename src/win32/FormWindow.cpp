@@ -94,7 +94,7 @@ void FormWindow::Activate(bool show) {
 
 void FormWindow::Hide() {
     form_.SetVisibleState(false);
-    ::ShowWindow(Handle(), SW_HIDE);
+    ::ShowWindow(handle_, SW_HIDE);
 }
 
 void FormWindow::ControlChanged(const ui::Control& control) {
