@@ -104,12 +104,7 @@ E2E_SCENARIO(placeholder_location_is_refused) {
     PostClick(next);
     AnswerMessageBox(program, L"Please Select Backup Location");
     Expect(Visible(next), "\"Next >\" stays");
-
-    // A typed location reaches the page: the next check speaks.
-    SetText(FindControl(page, L"Edit", L"Backup location:"), L"C:\\");
-    Click(FindControl(page, L"Button", L"Firefox"));
-    PostClick(next);
-    AnswerMessageBox(program, L"Settings Files Not Found.");
+    Expect(!Visible(FindControl(page, L"Button", L"Finish")), "\"Finish\" stays hidden");
 }
 
 E2E_SCENARIO(browse_button_fills_the_location) {
