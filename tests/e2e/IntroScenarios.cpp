@@ -31,10 +31,8 @@ const Dispatch kDispatch[] = {
     {L"Restore", L"Safari", L"Restore - Safari", L"Welcome to Safari Restore Wizard"},
     {L"Backup (Safe)", L"", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard"},
     {L"Restore (Safe)", L"", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard"},
+    {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard"},
 };
-
-// "Convert" leads to the Opera path page, which looks for Opera as it opens.
-const Dispatch kConvert = {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard"};
 
 HWND ShowPage(const Program& program, HWND intro, const Dispatch& row) {
     Click(FindControl(intro, L"Button", row.operation));
@@ -56,19 +54,6 @@ E2E_SCENARIO(intro_dispatches_every_row) {
         WaitWindow(program, kIntro);
         Expect(!Visible(page), Narrow(row.heading) + " hidden after \"< Back\"");
     }
-}
-
-E2E_SCENARIO(convert_shows_the_opera_path_page) {
-    Program program(exePath);
-    HWND intro = WaitWindow(program, kIntro);
-    Click(FindControl(intro, L"Button", kConvert.operation));
-    PostClick(FindControl(intro, L"Button", L"Next >"));
-    // A fresh prefix has no Opera profile.
-    AnswerMessageBox(program, L"Settings Files Not Found.");
-    HWND page = WaitPage(program, kConvert.caption, kConvert.heading);
-    WaitHidden(program, kIntro);
-    Click(FindControl(page, L"Button", L"< Back"));
-    WaitWindow(program, kIntro);
 }
 
 E2E_SCENARIO(intro_next_without_choice_stays) {
