@@ -7,9 +7,9 @@
 namespace contract {
 namespace {
 
-class FakeBackend : public ContractBackend {
+class FakeContractBackend : public ContractBackend {
 public:
-    FakeBackend() {
+    FakeContractBackend() {
         system_.MakeFolder(kScratch);
         system_.SetCurrentDirectory(kScratch);
         system_.SetProcesses({L"System", L"explorer.exe", kOwnExe});
@@ -30,6 +30,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ContractBackend> MakeContractBackend() { return std::make_unique<FakeBackend>(); }
+std::unique_ptr<ContractBackend> MakeContractBackend() { return std::make_unique<FakeContractBackend>(); }
 
 }  // namespace contract

@@ -53,9 +53,9 @@ std::wstring CurrentDirectory() {
     return length > 0 && length <= MAX_PATH ? std::wstring(buffer, length) : std::wstring();
 }
 
-class Win32Backend : public ContractBackend {
+class Win32ContractBackend : public ContractBackend {
 public:
-    Win32Backend() : previousDirectory_(CurrentDirectory()) {
+    Win32ContractBackend() : previousDirectory_(CurrentDirectory()) {
         wchar_t temp[MAX_PATH + 1];
         const DWORD length = ::GetTempPathW(MAX_PATH + 1, temp);
         const std::wstring name = UniqueName();
@@ -64,7 +64,7 @@ public:
         ::SetCurrentDirectoryW(scratch_.c_str());
         key_ = std::wstring(kKeyParent) + L"\\" + name;
     }
-    ~Win32Backend() override {
+    ~Win32ContractBackend() override {
         ::SetCurrentDirectoryW(previousDirectory_.c_str());
         RemoveTree(scratch_);
         system_.RegDeleteTree(key_);
@@ -110,6 +110,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ContractBackend> MakeContractBackend() { return std::make_unique<Win32Backend>(); }
+std::unique_ptr<ContractBackend> MakeContractBackend() { return std::make_unique<Win32ContractBackend>(); }
 
 }  // namespace contract
