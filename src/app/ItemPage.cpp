@@ -19,12 +19,12 @@ constexpr int kTickWidth = 8;
 constexpr int kTickHeight = 11;
 }  // namespace
 
-ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& spec)
-    : JobPage(app, system, spec.frame, L"Button7", spec.placeholder, kItemEditTop),
-      Label4(*this, L"Label4", kListLabelBounds, spec.listLabel),
+ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& setup)
+    : JobPage(app, system, setup.frame, L"Button7", setup.placeholder, kItemEditTop),
+      Label4(*this, L"Label4", kListLabelBounds, setup.listLabel),
       Button4(*this, L"Button4", kSelectAllBounds, L"Select All"),
       Button6(*this, L"Button6", kDeselectBounds, L"Deselect"),
-      items_(spec.items) {
+      items_(setup.items) {
     int number = 0;
     for (const ItemSpec& item : items_) {
         const bool ticked = item.start == ItemStart::Ticked;

@@ -37,7 +37,7 @@ struct ItemPageSpec {
 
 class ItemPage : public JobPage {
 public:
-    ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& spec);
+    ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& setup);
 
     ui::Label Label4;
     ui::Button Button4;

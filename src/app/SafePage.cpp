@@ -15,9 +15,9 @@ constexpr int kFirstTickTop = 101;
 constexpr int kTickRowHeight = 23;
 }  // namespace
 
-SafePage::SafePage(ui::Application& app, platform::System& system, const SafePageSpec& spec)
-    : JobPage(app, system, spec.frame, L"Button4", spec.placeholder, kSafeEditTop),
-      Label2(*this, L"Label2", kDescriptionBounds, spec.description),
+SafePage::SafePage(ui::Application& app, platform::System& system, const SafePageSpec& setup)
+    : JobPage(app, system, setup.frame, L"Button4", setup.placeholder, kSafeEditTop),
+      Label2(*this, L"Label2", kDescriptionBounds, setup.description),
       RadioGroup2(*this, L"RadioGroup2", kBrowserChoiceBounds, L"Web browser:", BrowserItems()) {
     Label2.wordWrap = true;
     for (int row = 0; row < static_cast<int>(RadioGroup2.Items().size()); ++row)

@@ -16,7 +16,7 @@ struct SafePageSpec {
 
 class SafePage : public JobPage {
 public:
-    SafePage(ui::Application& app, platform::System& system, const SafePageSpec& spec);
+    SafePage(ui::Application& app, platform::System& system, const SafePageSpec& setup);
 
     ui::Label Label2;
     ui::RadioGroup RadioGroup2;
