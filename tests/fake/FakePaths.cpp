@@ -10,21 +10,6 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
-std::vector<std::wstring> SplitNames(const std::wstring& text) {
-    std::vector<std::wstring> names;
-    std::wstring current;
-    for (wchar_t c : text) {
-        if (IsSeparator(c)) {
-            if (!current.empty()) names.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) names.push_back(current);
-    return names;
-}
-
 bool IsValidName(const std::wstring& name, bool allowWildcards) {
     for (wchar_t c : name) {
         if (c < 32) return false;
@@ -56,6 +41,21 @@ std::uint32_t AppendNames(std::vector<std::wstring>& parts, const std::vector<st
 
 }  // namespace
 
+std::vector<std::wstring> SplitNames(const std::wstring& text, std::wstring_view separators) {
+    std::vector<std::wstring> names;
+    std::wstring current;
+    for (wchar_t c : text) {
+        if (separators.find(c) != std::wstring_view::npos) {
+            if (!current.empty()) names.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) names.push_back(current);
+    return names;
+}
+
 ParsedPath ParsedPath::Parent() const {
     ParsedPath parent = *this;
     if (!parent.parts.empty()) parent.parts.pop_back();
@@ -79,7 +79,7 @@ std::uint32_t ParsePath(const std::wstring& text, const std::wstring& currentDir
     ParsedPath result;
     result.trailingSeparator = IsSeparator(rest.back());
     if (rest.size() >= 2 && IsSeparator(rest[0]) && IsSeparator(rest[1])) {
-        auto names = SplitNames(rest);
+        auto names = SplitNames(rest, L"\\/");
         if (names.size() < 2) return platform::kErrorInvalidName;   // no share
         result.root = L"\\\\" + names[0] + L"\\" + names[1];
         names.erase(names.begin(), names.begin() + 2);
@@ -103,7 +103,7 @@ std::uint32_t ParsePath(const std::wstring& text, const std::wstring& currentDir
         result.root = base.root;
         if (!IsSeparator(rest[0])) result.parts = base.parts;
     }
-    if (auto error = AppendNames(result.parts, SplitNames(rest), allowWildcards)) return error;
+    if (auto error = AppendNames(result.parts, SplitNames(rest, L"\\/"), allowWildcards)) return error;
     out = result;
     return platform::kErrorSuccess;
 }

@@ -4,6 +4,7 @@
 // paths against the current directory and "\x" against its drive.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fake {
@@ -26,6 +27,9 @@ std::uint32_t ParsePath(const std::wstring& text, const std::wstring& currentDir
 
 // The key under which a name or root is filed: upper-cased, so "a" and "A" meet.
 std::wstring NameKey(const std::wstring& name);
+
+// The non-empty names between any of the separators.
+std::vector<std::wstring> SplitNames(const std::wstring& text, std::wstring_view separators);
 
 // Windows' file-name pattern match: "*" any run, "?" one character, letter case ignored.
 bool MatchesPattern(const std::wstring& name, const std::wstring& pattern);

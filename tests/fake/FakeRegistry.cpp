@@ -11,20 +11,8 @@ namespace {
 
 constexpr const char* kHiveMagic = "TALLOWBOX FAKE HIVE 1";
 
-std::vector<std::wstring> KeyNames(const std::wstring& subKey) {
-    std::vector<std::wstring> names;
-    std::wstring current;
-    for (wchar_t c : subKey) {
-        if (c == L'\\') {
-            if (!current.empty()) names.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) names.push_back(current);
-    return names;
-}
+// Registry names may hold "/"; only "\" separates keys.
+std::vector<std::wstring> KeyNames(const std::wstring& subKey) { return SplitNames(subKey, L"\\"); }
 
 // One line per record; "\", tab and line breaks inside texts are escaped.
 std::string Escape(const std::wstring& text) {
