@@ -1,6 +1,7 @@
 #include "e2e/FileTrees.h"
 
 #include "e2e/Driver.h"
+#include "win32/Handles.h"
 
 namespace e2e {
 
@@ -8,44 +9,26 @@ namespace {
 
 const wchar_t* const kWineKey = L"Software\\Wine";
 
-// Owns a handle that CreateFileW gave.
-struct FileHandle {
-    HANDLE handle;
-    ~FileHandle() {
-        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
-    }
-};
-
-struct KeyHandle {
-    HKEY key = nullptr;
-    ~KeyHandle() {
-        if (key) ::RegCloseKey(key);
-    }
-};
-
-struct FindHandle {
-    HANDLE handle;
-    ~FindHandle() {
-        if (handle != INVALID_HANDLE_VALUE) ::FindClose(handle);
-    }
-};
+using win32::UniqueFile;
+using win32::UniqueFind;
+using win32::UniqueKey;
 
 std::wstring Parent(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
 
 std::string ReadBytes(const std::wstring& path) {
-    FileHandle file{::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
-    if (file.handle == INVALID_HANDLE_VALUE) throw StepFailed("cannot read " + Narrow(path));
+    UniqueFile file{::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    if (!file) throw StepFailed("cannot read " + Narrow(path));
     std::string bytes;
     char buffer[4096];
     DWORD read = 0;
-    while (::ReadFile(file.handle, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+    while (::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
     return bytes;
 }
 
 void ReadInto(const std::wstring& folder, const std::wstring& prefix, Tree& tree) {
     WIN32_FIND_DATAW found;
-    FindHandle search{::FindFirstFileW((folder + L"\\*").c_str(), &found)};
-    if (search.handle == INVALID_HANDLE_VALUE) return;
+    UniqueFind search{::FindFirstFileW((folder + L"\\*").c_str(), &found)};
+    if (!search) return;
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
@@ -55,7 +38,7 @@ void ReadInto(const std::wstring& folder, const std::wstring& prefix, Tree& tree
         } else {
             tree[prefix + name] = ReadBytes(folder + L"\\" + name);
         }
-    } while (::FindNextFileW(search.handle, &found));
+    } while (::FindNextFileW(search.get(), &found));
 }
 
 std::wstring TopName(const std::wstring& path) { return path.substr(0, path.find(L'\\')); }
@@ -77,11 +60,11 @@ std::wstring Drive() {
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     MakeFolders(Parent(path));
-    FileHandle file{
+    UniqueFile file{
         ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     DWORD written = 0;
-    if (file.handle == INVALID_HANDLE_VALUE ||
-        !::WriteFile(file.handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+    if (!file ||
+        !::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
         throw StepFailed("cannot write " + Narrow(path));
 }
@@ -101,8 +84,8 @@ Tree ReadTree(const std::wstring& folder) {
 void DeleteTree(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     {
-        FindHandle search{::FindFirstFileW((folder + L"\\*").c_str(), &found)};
-        if (search.handle == INVALID_HANDLE_VALUE) return;
+        UniqueFind search{::FindFirstFileW((folder + L"\\*").c_str(), &found)};
+        if (!search) return;
         do {
             const std::wstring name = found.cFileName;
             if (name == L"." || name == L"..") continue;
@@ -113,7 +96,7 @@ void DeleteTree(const std::wstring& folder) {
                 ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
                 ::DeleteFileW(path.c_str());
             }
-        } while (::FindNextFileW(search.handle, &found));
+        } while (::FindNextFileW(search.get(), &found));
     }
     ::RemoveDirectoryW(folder.c_str());
 }
@@ -161,31 +144,31 @@ void SeedEntries(const std::wstring& folder, const std::set<std::wstring>& files
 }
 
 PinnedWindowsVersion::PinnedWindowsVersion(const std::wstring& version) {
-    KeyHandle wine;
+    UniqueKey wine;
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, kWineKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr,
-                          &wine.key, nullptr) != ERROR_SUCCESS)
+                          wine.put(), nullptr) != ERROR_SUCCESS)
         throw StepFailed("cannot open HKCU\\Software\\Wine");
     wchar_t previous[64] = {};
     DWORD size = sizeof previous - sizeof(wchar_t);
     DWORD type = 0;
-    hadValue_ = ::RegQueryValueExW(wine.key, L"Version", nullptr, &type, reinterpret_cast<BYTE*>(previous), &size) ==
+    hadValue_ = ::RegQueryValueExW(wine.get(), L"Version", nullptr, &type, reinterpret_cast<BYTE*>(previous), &size) ==
                     ERROR_SUCCESS &&
                 type == REG_SZ;
     previous_ = previous;
     const DWORD bytes = static_cast<DWORD>((version.size() + 1) * sizeof(wchar_t));
-    if (::RegSetValueExW(wine.key, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()), bytes) !=
+    if (::RegSetValueExW(wine.get(), L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()), bytes) !=
         ERROR_SUCCESS)
         throw StepFailed("cannot set the Windows version");
 }
 
 PinnedWindowsVersion::~PinnedWindowsVersion() {
-    KeyHandle wine;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kWineKey, 0, KEY_SET_VALUE, &wine.key) != ERROR_SUCCESS) return;
+    UniqueKey wine;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kWineKey, 0, KEY_SET_VALUE, wine.put()) != ERROR_SUCCESS) return;
     if (hadValue_)
-        ::RegSetValueExW(wine.key, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_.c_str()),
+        ::RegSetValueExW(wine.get(), L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_.c_str()),
                          static_cast<DWORD>((previous_.size() + 1) * sizeof(wchar_t)));
     else
-        ::RegDeleteValueW(wine.key, L"Version");
+        ::RegDeleteValueW(wine.get(), L"Version");
 }
 
 RunningProgram::RunningProgram(const std::wstring& exeName) {
