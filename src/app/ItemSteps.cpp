@@ -58,7 +58,7 @@ void ProcessItems(ItemPage& page, platform::System& system, std::span<const Item
         CopyFiles(system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, system, item, paths, outcome);
         const bool saved = !item.files.empty() || outcome.folderCopied;
-        if (saved && !outcome.failed) page.TickImage(item.tickImage).SetVisible(true);
+        if (saved && !outcome.failed) page.ShowTick(item.tickImage);
     }
 }
 

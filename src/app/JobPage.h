@@ -20,6 +20,8 @@ public:
 
     // Image<number>; the tick images are numbered from 3. Throws std::out_of_range otherwise.
     ui::Image& TickImage(int number) const;
+    // Tick images are shown once an item is processed and never hidden again.
+    void ShowTick(int number) const;
 
 protected:
     // Every activation makes the page ready again: "Next >" shown, "Finish" hidden.
@@ -37,8 +39,6 @@ protected:
     // and returns false when no location is chosen.
     bool RequireLocation() const;
 
-    // Tick images are shown once an item is processed and never hidden again.
-    void ShowTick(int number) const;
     // The job's successful end: "Finish" takes the place of "Next >".
     void Done();
 
