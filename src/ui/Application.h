@@ -36,6 +36,8 @@ public:
     virtual void ControlChanged(Control& control) = 0;
     virtual int MessageBox(Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) = 0;
     virtual void RunLoop() = 0;      // returns once Terminate was asked
+    // Lets the windows paint from inside a running handler; input stays refused.
+    virtual void ServePendingMessages() = 0;
     virtual void Terminate() = 0;
     virtual std::uintptr_t WindowHandle(const Form& form) const = 0;
 };
@@ -84,6 +86,8 @@ public:
     // the program is busy and no other control takes input.
     void Dispatch(const std::function<void()>& handler);
     bool Busy() const { return busy_ > 0; }
+    // A long job calls this between its steps so the windows keep painting.
+    void ServePendingMessages() { backend_.ServePendingMessages(); }
 
     Backend& GetBackend() const { return backend_; }
     void Register(Form& form);

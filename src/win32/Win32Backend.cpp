@@ -1,6 +1,7 @@
 #include "win32/Win32Backend.h"
 
 #include "ui/Control.h"
+#include "win32/MessagePump.h"
 
 namespace win32 {
 
@@ -50,6 +51,8 @@ void Win32Backend::RunLoop() {
         ::DispatchMessageW(&message);
     }
 }
+
+void Win32Backend::ServePendingMessages() { win32::ServePendingMessages(); }
 
 void Win32Backend::Terminate() { ::PostQuitMessage(0); }
 

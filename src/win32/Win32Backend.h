@@ -24,6 +24,7 @@ public:
     void ControlChanged(ui::Control& control) override;
     int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
     void RunLoop() override;
+    void ServePendingMessages() override;
     void Terminate() override;
     std::uintptr_t WindowHandle(const ui::Form& form) const override;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "win32/Handles.h"
+#include "win32/MessagePump.h"
 
 namespace win32 {
 namespace {
@@ -339,7 +340,8 @@ std::int32_t Win32System::RegDeleteTree(const std::wstring& subKey) {
 
 std::int32_t Win32System::RegCloseKey(platform::Handle key) { return ::RegCloseKey(AsKey(key)); }
 
-void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+// A pause inside a job keeps the windows painting.
+void Win32System::Sleep(std::uint32_t milliseconds) { WaitServingMessages(milliseconds); }
 
 std::wstring Win32System::ErrorText(std::uint32_t code) {
     wchar_t buffer[1024];

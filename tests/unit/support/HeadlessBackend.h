@@ -28,6 +28,7 @@ public:
     // Windows, closing the box makes its owner the active window again.
     int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
     void RunLoop() override {}
+    void ServePendingMessages() override { ++servedMessages_; }
     void Terminate() override { terminateAsked_ = true; }
     std::uintptr_t WindowHandle(const ui::Form& form) const override;
 
@@ -35,6 +36,8 @@ public:
     const std::vector<MessageRecord>& Messages() const { return messages_; }
     std::vector<std::wstring> MessageTexts() const;
     bool TerminateAsked() const { return terminateAsked_; }
+    // How often a running job let the windows paint.
+    int ServedMessages() const { return servedMessages_; }
     // Class names of the forms this backend made active, in order.
     const std::vector<std::wstring>& Activations() const { return activations_; }
 
@@ -45,6 +48,7 @@ private:
     std::vector<MessageRecord> messages_;
     std::vector<std::wstring> activations_;
     bool terminateAsked_ = false;
+    int servedMessages_ = 0;
 };
 
 }  // namespace support
