@@ -23,7 +23,7 @@ enum class FolderCopy { Tree, Page };
 struct ItemStep {
     int box;                            // CheckBox<box>
     int tickImage;                      // Image<tickImage>
-    std::vector<std::wstring> files{};  // copied in this order, before the folder
+    std::vector<std::wstring> files{};  // copied whole (CopyItemFile) in this order, before the folder
     std::wstring folder{};              // empty: the item has none
     IfFolderMissing ifFolderMissing = IfFolderMissing::Skip;
     FolderCopy folderCopy = FolderCopy::Tree;
