@@ -3,6 +3,7 @@
 #include "platform/SystemError.h"
 #include "platform/Text.h"
 #include "services/FileChecks.h"
+#include "services/ItemFileCopy.h"
 #include "services/RegistryHives.h"
 #include "services/ShellOperations.h"
 #include "ui/Application.h"
@@ -43,11 +44,8 @@ void RunRegistryStep(ItemPage& page, platform::System& system, const RegistrySte
 }
 
 void CopyFiles(platform::System& system, const ItemStep& item, const ItemPaths& paths, ItemOutcome& outcome) {
-    for (const std::wstring& name : item.files) {
-        const std::wstring source = paths.from + name;
-        if (!services::CopyFileItem(system, source, paths.to + name) && services::FileExists(system, source))
-            outcome.failed = true;
-    }
+    for (const std::wstring& name : item.files)
+        if (!services::CopyItemFile(system, paths.from, paths.to, name)) outcome.failed = true;
 }
 
 std::wstring WithTrailingSeparator(const std::wstring& folder) {

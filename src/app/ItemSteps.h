@@ -49,7 +49,7 @@ inline constexpr int kAlways = 0;
 struct ItemStep {
     int box;                            // CheckBox<box>, or kAlways
     int tickImage = 0;                  // Image<tickImage>; none for kAlways
-    std::vector<std::wstring> files{};  // copied in this order, before the folder
+    std::vector<std::wstring> files{};  // copied whole (CopyItemFile) in this order, before the folder
     std::wstring folder{};              // empty: the item has none
     IfFolderMissing ifFolderMissing = IfFolderMissing::Skip;
     FolderCopy folderCopy = FolderCopy::Tree;

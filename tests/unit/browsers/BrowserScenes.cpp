@@ -51,6 +51,14 @@ const std::vector<std::wstring> kChromeFiles = {
     L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
     L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
 const std::vector<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+const std::vector<std::wstring> kTodayFirefoxFiles = {
+    L"favicons.sqlite",      L"extensions.json",  L"addons.json",        L"extension-preferences.json",
+    L"extension-settings.json", L"handlers.json", L"autofill-profiles.json", L"logins.json",
+    L"logins-backup.json",   L"key4.db",          L"permissions.sqlite", L"search.json.mozlz4",
+    L"sessionstore.jsonlz4", L"xulstore.json"};
+const std::vector<std::wstring> kTodayFirefoxFolders = {L"bookmarkbackups", L"sessionstore-backups"};
+const std::vector<std::wstring> kTodayChromeFiles = {L"Network\\Cookies", L"Favicons", L"Top Sites"};
+const std::vector<std::wstring> kTodayChromeFolders = {L"Sessions"};
 
 std::string Content(const std::wstring& name, const std::string& mark) {
     return platform::ToUtf8(name) + " " + mark + std::string("\0\xff\r\n", 4);
@@ -76,6 +84,13 @@ void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, con
                 const std::wstring& profileFolder, const std::string& mark) {
     PutProfilesIni(system, firefoxFolder, pathValue);
     PutEntries(system, profileFolder, kFirefoxFiles, kFirefoxFolders, mark);
+}
+
+std::string TodaysProfilesIni() {
+    return "[Install308046B0AF4A39CB]\r\nDefault=Profiles/used.default-release\r\nLocked=1\r\n\r\n"
+           "[Profile1]\r\nName=default-release\r\nIsRelative=1\r\nPath=Profiles/used.default-release\r\n\r\n"
+           "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/old.default\r\nDefault=1\r\n\r\n"
+           "[General]\r\nStartWithLastProfile=1\r\nVersion=2\r\n";
 }
 
 std::wstring FirefoxFolder(const std::wstring& piece) { return piece + L"\\Mozilla\\Firefox\\"; }

@@ -36,6 +36,12 @@ extern const std::vector<std::wstring> kFirefoxFiles;
 extern const std::vector<std::wstring> kFirefoxFolders;
 extern const std::vector<std::wstring> kChromeFiles;
 extern const std::vector<std::wstring> kChromeFolders;
+// What today's browsers write beside or instead of those: the entries the
+// items added for them ("Network\Cookies" lies in a sub-folder).
+extern const std::vector<std::wstring> kTodayFirefoxFiles;
+extern const std::vector<std::wstring> kTodayFirefoxFolders;
+extern const std::vector<std::wstring> kTodayChromeFiles;
+extern const std::vector<std::wstring> kTodayChromeFolders;
 std::string Content(const std::wstring& name, const std::string& mark);
 // Files and folders below folder: each file holds Content(name, mark); each
 // folder one file and one sub-folder with a file.
@@ -47,6 +53,10 @@ void PutProfilesIni(fake::FakeSystem& system, const std::wstring& firefoxFolder,
 // The same, with every Firefox entry in profileFolder.
 void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue,
                 const std::wstring& profileFolder, const std::string& mark);
+// "profiles.ini" of a Firefox of today: an old "Profile0" ("Profiles/old.default",
+// still marked Default=1) and the profile in use, "Profiles/used.default-release",
+// which the install section names.
+std::string TodaysProfilesIni();
 std::wstring FirefoxFolder(const std::wstring& piece);  // piece + "\Mozilla\Firefox\"
 std::wstring ChromeFolder(const std::wstring& piece);   // piece + "\Google\Chrome\User Data\Default\"
 

@@ -101,4 +101,59 @@ TEST(RoundTrip, ChromeProfileComesBackByteForByte) {
     }
 }
 
+// A Firefox of today lists two profiles; the one in use, named by the install
+// section, travels with its databases' journals, and the old one is left alone.
+TEST(RoundTrip, TodaysFirefoxProfileInUseComesBackByteForByte) {
+    const std::wstring firefox = FirefoxFolder(Vista().roaming);
+    const std::wstring used = firefox + L"Profiles\\used.default-release";
+    const std::wstring old = firefox + L"Profiles\\old.default";
+    const std::vector<std::wstring> files = {L"places.sqlite", L"places.sqlite-wal", L"cookies.sqlite",
+                                             L"cookies.sqlite-journal", L"prefs.js", L"key4.db-journal"};
+    support::Wizard wizard([&](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'E');
+        system.PutFile(firefox + L"profiles.ini", TodaysProfilesIni());
+        PutEntries(system, used, kTodayFirefoxFiles, kTodayFirefoxFolders, "saved");
+        PutEntries(system, used, files, {L"extensions"}, "saved");
+        PutEntries(system, old, {L"prefs.js", L"places.sqlite"}, {}, "old");
+    });
+    const std::string saved = wizard.system.TreeListing(used);
+    const std::string oldBefore = wizard.system.TreeListing(old);
+
+    const std::wstring page = RunJob(wizard, L"Backup", L"Firefox", L"E:\\backup");
+    ASSERT_TRUE(Finished(wizard, page));
+    Empty(wizard.system, used);
+    wizard.Click(page, L"< Back");
+    RunJob(wizard, L"Restore", L"Firefox", L"E:\\backup");
+
+    EXPECT_EQ(wizard.system.TreeListing(used), saved);
+    EXPECT_EQ(wizard.system.TreeListing(old), oldBefore);
+    EXPECT_TRUE(Finished(wizard, L"TForm5"));
+}
+
+// Today's Chrome keeps its cookies in "Network" and its sessions in
+// "Sessions"; a fresh profile has neither.
+TEST(RoundTrip, TodaysChromeProfileComesBackByteForByte) {
+    const std::wstring profile = ChromeFolder(Vista().local);
+    support::Wizard wizard([&](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'E');
+        PutEntries(system, profile, kTodayChromeFiles, kTodayChromeFolders, "saved");
+        PutEntries(system, profile, {L"Bookmarks", L"History", L"History-journal", L"Network\\Cookies-journal",
+                                     L"Preferences", L"Web Data"},
+                   {L"Extensions"}, "saved");
+    });
+    const std::string saved = wizard.system.TreeListing(profile);
+
+    const std::wstring page = RunJob(wizard, L"Backup", L"Chrome", L"E:\\backup");
+    ASSERT_TRUE(Finished(wizard, page));
+    Empty(wizard.system, profile);
+    wizard.system.PutFile(profile + L"Bookmarks", "{}");
+    wizard.Click(page, L"< Back");
+    RunJob(wizard, L"Restore", L"Chrome", L"E:\\backup");
+
+    EXPECT_EQ(wizard.system.TreeListing(profile), saved);
+    EXPECT_TRUE(Finished(wizard, L"TForm9"));
+}
+
 }  // namespace
