@@ -56,13 +56,12 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
 
 int CopyFolder(ItemPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const std::wstring& target) {
+    const platform::WindowHandle owner = item.folderCopy == FolderCopy::Page ? page.App().MainWindowHandle() : 0;
     if (!item.leaveOut.empty())
-        return services::CopyFolderTreeWithout(system, source, WithTrailingSeparator(target) + item.folder,
+        return services::CopyFolderTreeWithout(system, owner, source, WithTrailingSeparator(target) + item.folder,
                                                item.leaveOut);
-    if (item.folderCopy == FolderCopy::Page) {
-        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
-        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(target));
-    }
+    if (item.folderCopy == FolderCopy::Page)
+        return services::PageCopy(system, owner, source, WithTrailingSeparator(target));
     return services::CopyFolderTree(system, source, target);
 }
 

@@ -57,7 +57,8 @@ struct ItemStep {
     std::vector<RegistryStep> registry{};  // run first, in this order
     std::wstring folderParent{};        // where the folder is read; empty: ItemPaths::from
     std::wstring folderInto{};          // where the folder goes; empty: ItemPaths::folderTarget
-    std::wstring leaveOut{};            // a file directly in the folder that is not copied
+    std::wstring leaveOut{};            // a file directly in the folder that is not copied; the other
+                                        // entries go into folderInto\folder, owned as folderCopy says
 };
 
 // Where a job reads and writes: a file name is appended to from and to; a
