@@ -79,4 +79,8 @@ struct ItemPaths {
 // platform::SystemError that says the program needs "Run as administrator".
 void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
 
+// The same walk on a page without item boxes (the safe pages): every step is
+// kAlways, else std::logic_error.
+void ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
+
 }  // namespace app
