@@ -1,5 +1,7 @@
 #include "app/ItemSteps.h"
 
+#include <stdexcept>
+
 #include "platform/SystemError.h"
 #include "platform/Text.h"
 #include "services/FileChecks.h"
@@ -28,7 +30,7 @@ struct ItemOutcome {
                           platform::FromUtf8(error.what()));
 }
 
-void RunRegistryStep(ItemPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths) {
+void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths) {
     const services::ShowMessage show = [&page](const std::wstring& text) { page.App().ShowMessage(text); };
     try {
         if (const auto* save = std::get_if<SaveKey>(&step))
@@ -52,24 +54,24 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
     return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
 }
 
-int CopyFolder(ItemPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
+int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const std::wstring& target) {
+    const platform::WindowHandle owner = item.folderCopy == FolderCopy::Page ? page.App().MainWindowHandle() : 0;
     if (!item.leaveOut.empty())
-        return services::CopyFolderTreeWithout(system, source, WithTrailingSeparator(target) + item.folder,
+        return services::CopyFolderTreeWithout(system, owner, source, WithTrailingSeparator(target) + item.folder,
                                                item.leaveOut);
-    if (item.folderCopy == FolderCopy::Page) {
-        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
-        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(target));
-    }
+    if (item.folderCopy == FolderCopy::Page)
+        return services::PageCopy(system, owner, source, WithTrailingSeparator(target));
     return services::CopyFolderTree(system, source, target);
 }
 
-void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
-                   ItemOutcome& outcome) {
+// boxes: the page's item boxes; none on a page whose steps all run always.
+void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, const ItemStep& item,
+                   const ItemPaths& paths, ItemOutcome& outcome) {
     const std::wstring source = (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
     if (!services::FolderExists(system, source)) {
         if (item.ifFolderMissing == IfFolderMissing::Untick && item.box != kAlways)
-            page.CheckBox(item.box).SetChecked(false);
+            boxes->CheckBox(item.box).SetChecked(false);
         return;
     }
     const std::wstring& target = item.folderInto.empty() ? paths.folderTarget : item.folderInto;
@@ -81,22 +83,33 @@ void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& ite
     if (!item.deleteAfterFolder.empty()) system.DeleteFile(paths.to + item.deleteAfterFolder);
 }
 
-bool Runs(const ItemPage& page, const ItemStep& item) {
-    return item.box == kAlways || page.CheckBox(item.box).Checked();
+bool Runs(const ItemPage* boxes, const ItemStep& item) {
+    if (item.box == kAlways) return true;
+    if (!boxes) throw std::logic_error("a step with an item box on a page without item boxes");
+    return boxes->CheckBox(item.box).Checked();
+}
+
+void Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
+          const ItemPaths& paths) {
+    for (const ItemStep& item : items) {
+        if (!Runs(boxes, item)) continue;
+        ItemOutcome outcome;
+        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths);
+        CopyFiles(system, item, paths, outcome);
+        if (!item.folder.empty()) ProcessFolder(page, boxes, system, item, paths, outcome);
+        const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
+        if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
+    }
 }
 
 }  // namespace
 
 void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
-    for (const ItemStep& item : items) {
-        if (!Runs(page, item)) continue;
-        ItemOutcome outcome;
-        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths);
-        CopyFiles(system, item, paths, outcome);
-        if (!item.folder.empty()) ProcessFolder(page, system, item, paths, outcome);
-        const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
-        if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
-    }
+    Walk(page, &page, system, items, paths);
+}
+
+void ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths) {
+    Walk(page, nullptr, system, steps, paths);
 }
 
 }  // namespace app

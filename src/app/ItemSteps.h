@@ -57,7 +57,8 @@ struct ItemStep {
     std::vector<RegistryStep> registry{};  // run first, in this order
     std::wstring folderParent{};        // where the folder is read; empty: ItemPaths::from
     std::wstring folderInto{};          // where the folder goes; empty: ItemPaths::folderTarget
-    std::wstring leaveOut{};            // a file directly in the folder that is not copied
+    std::wstring leaveOut{};            // a file directly in the folder that is not copied; the other
+                                        // entries go into folderInto\folder, owned as folderCopy says
 };
 
 // Where a job reads and writes: a file name is appended to from and to; a
@@ -77,5 +78,9 @@ struct ItemPaths {
 // without the backup or restore privilege ends the job there with a
 // platform::SystemError that says the program needs "Run as administrator".
 void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
+
+// The same walk on a page without item boxes (the safe pages): every step is
+// kAlways, else std::logic_error.
+void ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
 
 }  // namespace app

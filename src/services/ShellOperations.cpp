@@ -31,8 +31,8 @@ int PageCopy(platform::System& system, platform::WindowHandle mainWindow, const 
     return RunShell(system, mainWindow, platform::kFoCopy, platform::kShellCopyFlags, source, targetFolder);
 }
 
-int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
-                          const std::wstring& leftOut) {
+int CopyFolderTreeWithout(platform::System& system, platform::WindowHandle owner, const std::wstring& source,
+                          const std::wstring& copy, const std::wstring& leftOut) {
     std::vector<platform::FindEntry> entries;
     system.FindFiles(source + L"\\*", entries);
     std::wstring sources;
@@ -45,7 +45,7 @@ int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, 
     // Several sources go into the target folder under their own names once it is there.
     CreateFolderPath(system, copy);
     if (sources.empty()) return 0;
-    return RunShell(system, 0, platform::kFoCopy, platform::kShellCopyFlags, sources, copy);
+    return RunShell(system, owner, platform::kFoCopy, platform::kShellCopyFlags, sources, copy);
 }
 
 void RenameShellItem(platform::System& system, const std::wstring& oldPath, const std::wstring& newPath) {

@@ -83,11 +83,6 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout) {
     ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
 }
 
-// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
-struct DocumentsAndSettingsTree {
-    Scratch scratch{{DocumentsAndSettings()}};
-};
-
 }  // namespace
 
 E2E_SCENARIO(firefox_round_trip_generation_6) { FirefoxRoundTrip(exePath, Generation6()); }

@@ -1,5 +1,7 @@
 #include "e2e/JobSteps.h"
 
+#include <vector>
+
 #include "e2e/Driver.h"
 
 namespace e2e {
@@ -37,7 +39,6 @@ HWND PreparePage(const Program& program, const PageNames& names, const std::wstr
     return page;
 }
 
-// Runs the page's job to its end and goes back to the intro page.
 void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
     HWND page = PreparePage(program, names, location);
     Click(FindControl(page, L"Button", L"Next >"));

@@ -24,6 +24,11 @@ struct Layout {
 Layout Generation6();
 Layout Generation5();
 
+// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
+struct DocumentsAndSettingsTree {
+    Scratch scratch{{DocumentsAndSettings()}};
+};
+
 struct PageNames {
     const wchar_t* operation;
     const wchar_t* browser;
