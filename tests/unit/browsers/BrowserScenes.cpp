@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/ItemPage.h"
 #include "platform/Text.h"
 
 namespace scenes {
@@ -50,6 +51,16 @@ const std::vector<std::wstring> kChromeFiles = {
     L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
     L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
 const std::vector<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+const std::vector<std::wstring> kOperaFiles = {
+    L"opera6.adr", L"bookmarks.adr", L"opcacrt6.dat",  L"contacts.adr",           L"cookies4.dat", L"download.dat",
+    L"global.dat", L"global_history.dat", L"notes.adr", L"opcert6.dat",           L"adprefs.ini",  L"opera6.ini",
+    L"operaprefs.ini", L"override_downloaded.ini",      L"search.ini",            L"speeddial.ini", L"urlfilter.ini",
+    L"vlink4.dat", L"wand.dat"};
+const std::vector<std::wstring> kOperaFolders = {L"keyboard", L"menu",    L"mouse",  L"dictionaries",
+                                                 L"sessions", L"skin",    L"toolbar"};
+const std::vector<std::wstring> kSafariFiles = {L"Bookmarks.plist", L"Downloads.plist",   L"Form Values.plist",
+                                                L"History.plist",   L"LastSession.plist", L"TopSites.plist"};
+const std::vector<std::wstring> kSafariFolders = {L"Cookies", L"PubSub"};
 
 std::string Content(const std::wstring& name, const std::string& mark) {
     return platform::ToUtf8(name) + " " + mark + std::string("\0\xff\r\n", 4);
@@ -80,6 +91,20 @@ void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, con
 std::wstring FirefoxFolder(const std::wstring& piece) { return piece + L"\\Mozilla\\Firefox\\"; }
 std::wstring ChromeFolder(const std::wstring& piece) { return piece + L"\\Google\\Chrome\\User Data\\Default\\"; }
 
+std::wstring OperaFolder(const std::wstring& piece) { return piece + L"\\Opera\\Opera"; }
+
+void PutOpera(fake::FakeSystem& system, const std::wstring& operaFolder, const std::string& mark) {
+    PutEntries(system, operaFolder + L"\\profile", kOperaFiles, kOperaFolders, mark);
+    PutEntries(system, operaFolder, {}, {L"mail"}, mark);
+}
+
+std::wstring AppleFolder(const std::wstring& piece) { return piece + L"\\Apple Computer"; }
+
+void PutSafari(fake::FakeSystem& system, const std::wstring& appleFolder, const std::string& mark) {
+    PutEntries(system, appleFolder + L"\\Safari", kSafariFiles, kSafariFolders, mark);
+    PutEntries(system, appleFolder, {}, {L"Preferences"}, mark);
+}
+
 std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, const std::wstring& browser,
                     const std::wstring& location) {
     wizard.Choose(operation, browser);
@@ -93,6 +118,10 @@ void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstr
     wizard.Click(page, L"Button1");
 }
 
+int ItemCount(const support::Wizard& wizard, const std::wstring& page) {
+    return dynamic_cast<const app::ItemPage&>(wizard.Window(page)).ItemCount();
+}
+
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes) {
     const auto box = [&](int number) -> ui::CheckBox& {
         return wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(number));
@@ -102,20 +131,20 @@ void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<
     if (TickedBoxes(wizard, page) == boxes) return;
     // A disabled box is wanted: only "Select All" ticks it.
     wizard.Click(page, L"Select All");
-    for (int number = 1; number <= 15; ++number)
+    for (int number = 1; number <= ItemCount(wizard, page); ++number)
         if (!boxes.contains(number)) wizard.Click(page, box(number).Name());
 }
 
 std::set<int> VisibleTicks(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> shown;
-    for (int image = 3; image <= 17; ++image)
+    for (int image = 3; image < 3 + ItemCount(wizard, page); ++image)
         if (wizard.Control(page, L"Image" + std::to_wstring(image)).Visible()) shown.insert(image);
     return shown;
 }
 
 std::set<int> TickedBoxes(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> ticked;
-    for (int box = 1; box <= 15; ++box)
+    for (int box = 1; box <= ItemCount(wizard, page); ++box)
         if (wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(box)).Checked()) ticked.insert(box);
     return ticked;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Scenes for the browser pages' jobs on the in-memory Windows: the user "ann"
-// on each Windows generation, Firefox and Chrome profiles with every file and
+// on each Windows generation, the browsers' profiles with every file and
 // folder the pages know, and the steps and readings of one job.
 #include <cstdint>
 #include <set>
@@ -36,6 +36,12 @@ extern const std::vector<std::wstring> kFirefoxFiles;
 extern const std::vector<std::wstring> kFirefoxFolders;
 extern const std::vector<std::wstring> kChromeFiles;
 extern const std::vector<std::wstring> kChromeFolders;
+// Opera's profile entries; "mail" lies beside the profile folder.
+extern const std::vector<std::wstring> kOperaFiles;
+extern const std::vector<std::wstring> kOperaFolders;
+// Safari's entries; "Preferences" lies beside the Safari folder.
+extern const std::vector<std::wstring> kSafariFiles;
+extern const std::vector<std::wstring> kSafariFolders;
 std::string Content(const std::wstring& name, const std::string& mark);
 // Files and folders below folder: each file holds Content(name, mark); each
 // folder one file and one sub-folder with a file.
@@ -49,6 +55,12 @@ void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, con
                 const std::wstring& profileFolder, const std::string& mark);
 std::wstring FirefoxFolder(const std::wstring& piece);  // piece + "\Mozilla\Firefox\"
 std::wstring ChromeFolder(const std::wstring& piece);   // piece + "\Google\Chrome\User Data\Default\"
+std::wstring OperaFolder(const std::wstring& piece);    // piece + "\Opera\Opera", which holds "profile"
+// Every Opera entry: the profile's in operaFolder + "\profile", "mail" in operaFolder.
+void PutOpera(fake::FakeSystem& system, const std::wstring& operaFolder, const std::string& mark);
+std::wstring AppleFolder(const std::wstring& piece);    // piece + "\Apple Computer", which holds "Safari"
+// Every Safari entry: the Safari folder's in appleFolder + "\Safari", "Preferences" in appleFolder.
+void PutSafari(fake::FakeSystem& system, const std::wstring& appleFolder, const std::string& mark);
 
 // Intro page: operation and browser, then the location typed on the page and
 // "Next >". Returns the page's class name.
@@ -56,6 +68,8 @@ std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, cons
                     const std::wstring& location);
 // "Next >" again on a page that is already shown.
 void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstring& location);
+// The number of item boxes on an item page.
+int ItemCount(const support::Wizard& wizard, const std::wstring& page);
 // Ticks only these boxes; the "Cache" box is reached through "Select All".
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes);
 
