@@ -1,6 +1,7 @@
 // The Safari backup and restore pages' jobs on the in-memory Windows.
 #include <gtest/gtest.h>
 
+#include "platform/Text.h"
 #include "unit/browsers/BrowserScenes.h"
 
 namespace {
@@ -46,6 +47,67 @@ TEST(SafariBackup, SavesTheSafariFolderAndPreferencesFromAboveItIntoANewLocation
         EXPECT_EQ(wizard.system.TreeListing(apple), before);
         EXPECT_EQ(VisibleTicks(wizard, L"TForm10"), kAllTicks);
         EXPECT_TRUE(Finished(wizard, L"TForm10"));
+    }
+}
+
+// Both pages of both browsers search AppData, then the generation's usual
+// folder, then the other; the first holding the settings file wins, and every
+// item comes from there.
+TEST(OperaAndSafariPages, SearchAppDataThenTheGenerationsFoldersInOrder) {
+    const struct {
+        const Generation& generation;
+        std::vector<std::wstring> installed;
+        std::wstring winner;
+    } cases[] = {
+        {Vista(), {L"appdata", L"local", L"roaming"}, L"appdata"},
+        {Vista(), {L"local", L"roaming"}, L"local"},
+        {Xp(), {L"local", L"roaming"}, L"roaming"},
+        {Xp(), {L"local"}, L"local"},
+        {OtherGeneration(), {L"appdata", L"local"}, L"local"},
+    };
+    const struct {
+        const wchar_t* operation;
+        const wchar_t* browser;
+        std::wstring file;  // in the backup location, or restored into the winner
+    } pages[] = {{L"Backup", L"Opera", L"wand.dat"},
+                 {L"Restore", L"Opera", L"mail\\top.dat"},
+                 {L"Backup", L"Safari", L"Preferences\\top.dat"},
+                 {L"Restore", L"Safari", L"History.plist"}};
+    for (const auto& page : pages) {
+        for (const auto& run : cases) {
+            SCOPED_TRACE(std::wstring(page.operation) + L" " + page.browser + L" " +
+                         platform::FromUtf8(run.generation.name) + L" wins " + run.winner);
+            const bool opera = std::wstring(page.browser) == L"Opera";
+            const auto parent = [&](const std::wstring& where) {
+                const std::wstring piece = where == L"appdata" ? std::wstring(L"D:\\Redirected")
+                                           : where == L"local" ? run.generation.local
+                                                               : run.generation.roaming;
+                return opera ? OperaFolder(piece) : AppleFolder(piece);
+            };
+            support::Wizard wizard([&](fake::FakeSystem& system) {
+                UseGeneration(system, run.generation);
+                system.AddDrive(L'D');
+                system.MakeFolder(L"D:\\Redirected");
+                system.SetAppDataFolder(L"D:\\Redirected");
+                for (const auto& where : run.installed) {
+                    if (opera)
+                        PutOpera(system, parent(where), platform::ToUtf8(where));
+                    else
+                        PutSafari(system, parent(where), platform::ToUtf8(where));
+                }
+                PutEntries(system, L"D:\\backup", kSafariFiles, {L"mail"}, "backup");
+            });
+            const bool backup = std::wstring(page.operation) == L"Backup";
+            RunJob(wizard, page.operation, page.browser, backup ? L"D:\\out" : L"D:\\backup");
+
+            if (backup) {
+                EXPECT_EQ(wizard.system.Content(L"D:\\out\\" + page.file),
+                          Content(page.file, platform::ToUtf8(run.winner)));
+            } else {
+                const std::wstring folder = parent(run.winner) + (opera ? L"" : L"\\Safari");
+                EXPECT_EQ(wizard.system.Content(folder + L"\\" + page.file), Content(page.file, "backup"));
+            }
+        }
     }
 }
 
