@@ -15,8 +15,8 @@ using namespace scenes;
 TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
     const std::wstring firefox = FirefoxFolder(Vista().roaming) + L"Profiles\\p\\";
     const std::wstring chrome = ChromeFolder(Vista().local);
-    const std::wstring opera = OperaFolder(Vista().local);
-    const std::wstring apple = AppleFolder(Vista().local);
+    const std::wstring opera = Opera().Parent(Vista().local);
+    const std::wstring apple = Safari().Parent(Vista().local);
     const struct {
         const wchar_t* operation;
         const wchar_t* browser;
@@ -52,8 +52,8 @@ TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
             const std::wstring firefoxFolder = FirefoxFolder(Vista().roaming);
             PutFirefox(system, firefoxFolder, L"Profiles/p", firefoxFolder + L"Profiles\\p", "live");
             PutEntries(system, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "live");
-            PutOpera(system, OperaFolder(Vista().local), "live");
-            PutSafari(system, AppleFolder(Vista().local), "live");
+            Opera().Put(system, Vista().local, "live");
+            Safari().Put(system, Vista().local, "live");
             PutEntries(system, L"D:\\in", {},
                        {L"extensions", L"chrome", L"Plugin Data", L"Cache", L"keyboard", L"mail", L"PubSub",
                         L"Preferences"},

@@ -22,9 +22,9 @@ void PutBrowser(fake::FakeSystem& system, const std::wstring& browser) {
         PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/a.default",
                    FirefoxFolder(Vista().roaming) + L"Profiles\\a.default", "live");
     else if (browser == L"Opera")
-        PutOpera(system, OperaFolder(Vista().local), "live");
+        Opera().Put(system, Vista().local, "live");
     else if (browser == L"Safari")
-        PutSafari(system, AppleFolder(Vista().local), "live");
+        Safari().Put(system, Vista().local, "live");
     else
         PutEntries(system, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "live");
 }
@@ -116,10 +116,7 @@ TEST(JobPreconditions, AProfileFolderLostToTheSettingsFileNameIsReported) {
                 system.SetUserName(run.user);
                 system.AddDrive(L'D');
                 const std::wstring local = L"C:\\Users\\" + std::wstring(run.user) + L"\\AppData\\Local";
-                if (std::wstring(run.browser) == L"Opera")
-                    PutOpera(system, OperaFolder(local), "live");
-                else
-                    PutSafari(system, AppleFolder(local), "live");
+                (std::wstring(run.browser) == L"Opera" ? Opera() : Safari()).Put(system, local, "live");
                 PutEntries(system, L"D:\\backup", kOperaFiles, kOperaFolders, "backup");
                 PutEntries(system, L"D:\\backup", kSafariFiles, kSafariFolders, "backup");
             });

@@ -12,32 +12,17 @@ namespace {
 
 using namespace scenes;
 
-const std::wstring kRedirected = L"D:\\Redirected";
 const std::vector<std::wstring> kNotFound{L"Settings Files Not Found."};
-
-std::wstring Place(const Generation& generation, const std::wstring& where) {
-    return where == L"appdata" ? kRedirected : where == L"local" ? generation.local : generation.roaming;
-}
 
 void PutSpeedDial(fake::FakeSystem& system, const std::wstring& operaFolder) {
     system.PutFile(operaFolder + L"\\profile\\speeddial.ini", "[Speed Dial 1]\r\n");
 }
 
-void UseScene(fake::FakeSystem& system, const Generation& generation) {
-    UseGeneration(system, generation);
-    system.AddDrive(L'D');
-    system.MakeFolder(kRedirected);
-    system.SetAppDataFolder(kRedirected);
-}
-
 std::wstring EditText(const support::Wizard& wizard) { return wizard.Get<ui::Edit>(L"TForm15", L"Edit1").Text(); }
 
 TEST(OperaPathPage, ShowsTheFolderAboveTheProfileFromItsOwnCandidates) {
-    const struct {
-        const Generation& generation;
-        std::vector<std::wstring> installed;
-        std::wstring shown;  // empty: not found
-    } cases[] = {
+    // The winner is the folder shown; none: nothing found.
+    const SearchCase cases[] = {
         {Vista(), {L"local", L"roaming"}, L"local"},
         {Vista(), {L"roaming"}, L"roaming"},
         {Xp(), {L"local", L"roaming"}, L"roaming"},
@@ -47,15 +32,15 @@ TEST(OperaPathPage, ShowsTheFolderAboveTheProfileFromItsOwnCandidates) {
         {Vista(), {L"appdata"}, L""},
     };
     for (const auto& run : cases) {
-        SCOPED_TRACE(std::string(run.generation.name) + " shows " + platform::ToUtf8(run.shown));
+        SCOPED_TRACE(std::string(run.generation.name) + " shows " + platform::ToUtf8(run.winner));
         support::Wizard wizard([&](fake::FakeSystem& system) {
-            UseScene(system, run.generation);
-            for (const auto& where : run.installed) PutSpeedDial(system, OperaFolder(Place(run.generation, where)));
+            UseSearchCase(system, run);
+            for (const auto& where : run.installed) PutSpeedDial(system, Opera().Parent(SearchPlace(run, where)));
         });
         wizard.Choose(L"Convert");
 
-        EXPECT_EQ(EditText(wizard), run.shown.empty() ? L"" : OperaFolder(Place(run.generation, run.shown)));
-        EXPECT_EQ(wizard.backend.MessageTexts(), run.shown.empty() ? kNotFound : std::vector<std::wstring>{});
+        EXPECT_EQ(EditText(wizard), run.winner.empty() ? L"" : Opera().Parent(SearchPlace(run, run.winner)));
+        EXPECT_EQ(wizard.backend.MessageTexts(), run.winner.empty() ? kNotFound : std::vector<std::wstring>{});
     }
 }
 
@@ -63,8 +48,8 @@ TEST(OperaPathPage, ShowsTheFolderAboveTheProfileFromItsOwnCandidates) {
 // again: the lookup runs each time, the message comes once for each showing
 // from the intro page, and the edit keeps what it showed.
 TEST(OperaPathPage, TheMessageComesOnceForEachShowingFromTheIntroPage) {
-    const std::wstring opera = OperaFolder(Vista().local);
-    support::Wizard wizard([&](fake::FakeSystem& system) { UseScene(system, Vista()); });
+    const std::wstring opera = Opera().Parent(Vista().local);
+    support::Wizard wizard([&](fake::FakeSystem& system) { UseSearchCase(system, {Vista(), {}, L""}); });
     wizard.Choose(L"Convert");
     EXPECT_EQ(wizard.backend.MessageTexts(), kNotFound);
     EXPECT_GE(std::count(wizard.backend.Activations().begin(), wizard.backend.Activations().end(), L"TForm15"), 2);
@@ -95,7 +80,7 @@ TEST(OperaPathPage, ErrorsAndTheCurrentDirectoryGiveOneBox) {
     for (const bool unreadable : {true, false}) {
         SCOPED_TRACE(unreadable ? "Windows directory unreadable" : "speeddial.ini in the current directory");
         support::Wizard wizard([&](fake::FakeSystem& system) {
-            UseScene(system, OtherGeneration());
+            UseSearchCase(system, {OtherGeneration(), {}, L""});
             system.SetCurrentDirectory(L"D:\\work");
             system.PutFile(L"D:\\work\\speeddial.ini", "[Speed Dial 1]\r\n");
             if (unreadable) system.FailWindowsDirectory(platform::kErrorAccessDenied);

@@ -11,8 +11,8 @@ using namespace scenes;
 TEST(RepeatedBackup, ReplacesFilesMergesFoldersAndKeepsTheRest) {
     const std::wstring firefoxProfile = FirefoxFolder(Vista().roaming) + L"Profiles\\x1y2.default";
     const std::wstring chromeProfile = ChromeFolder(Vista().local);
-    const std::wstring operaProfile = OperaFolder(Vista().local) + L"\\profile";
-    const std::wstring safariFolder = AppleFolder(Vista().roaming) + L"\\Safari";
+    const std::wstring operaProfile = Opera().Folder(Vista().local);
+    const std::wstring safariFolder = Safari().Folder(Vista().roaming);
     const struct {
         const wchar_t* browser;
         std::wstring profile;
@@ -33,8 +33,8 @@ TEST(RepeatedBackup, ReplacesFilesMergesFoldersAndKeepsTheRest) {
             system.AddDrive(L'D');
             PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/x1y2.default", firefoxProfile, "first");
             PutEntries(system, chromeProfile, kChromeFiles, kChromeFolders, "first");
-            PutOpera(system, OperaFolder(Vista().local), "first");
-            PutSafari(system, AppleFolder(Vista().roaming), "first");
+            Opera().Put(system, Vista().local, "first");
+            Safari().Put(system, Vista().roaming, "first");
         });
         const std::wstring page = RunJob(wizard, L"Backup", run.browser, L"D:\\out");
         ASSERT_TRUE(Finished(wizard, page));

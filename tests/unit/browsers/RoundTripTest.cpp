@@ -102,54 +102,39 @@ TEST(RoundTrip, ChromeProfileComesBackByteForByte) {
     }
 }
 
-// Opera and Safari keep one item beside their folder: "mail" beside
-// "profile", "Preferences" beside "Safari". The restoring machine has a fresh
-// browser that only wrote its settings file. The Opera restore does not read
-// four entries of its backup; they stay away from the new profile.
+// The restoring machine has a fresh browser that only wrote its settings
+// file. The Opera restore does not read four entries of its backup; they
+// stay away from the new profile.
 TEST(RoundTrip, OperaAndSafariComeBackByteForByte) {
-    const struct {
-        const wchar_t* browser;
-        std::wstring (*parentIn)(const std::wstring& piece);
-        std::wstring folder;  // below the parent
-        std::set<std::wstring> read;
-        std::wstring besideFolder;
-        std::wstring settingsFile;
-    } browsers[] = {
-        {L"Opera", OperaFolder, L"\\profile", Names(kOperaFiles, kOperaFolders), L"mail", L"speeddial.ini"},
-        {L"Safari", AppleFolder, L"\\Safari", Names(kSafariFiles, kSafariFolders), L"Preferences", L"Bookmarks.plist"},
-    };
-    for (const auto& browser : browsers) {
-        std::set<std::wstring> read = browser.read;
+    for (const BesideLayout* browser : {&Opera(), &Safari()}) {
+        std::set<std::wstring> read = browser->Entries();
         for (const wchar_t* unread : {L"bookmarks.adr", L"global_history.dat", L"operaprefs.ini", L"dictionaries"})
             read.erase(unread);
         for (const Trip& trip : kTrips) {
-            SCOPED_TRACE(std::wstring(browser.browser) + L" " + platform::FromUtf8(trip.backupOn.name) + L" to " +
+            SCOPED_TRACE(std::wstring(browser->browser) + L" " + platform::FromUtf8(trip.backupOn.name) + L" to " +
                          platform::FromUtf8(trip.restoreOn.name));
-            const std::wstring before = browser.parentIn(trip.backupOn.roaming);
-            const std::wstring after = browser.parentIn(trip.restoreOn.local);
+            const std::wstring before = trip.backupOn.roaming;
+            const std::wstring after = trip.restoreOn.local;
             support::Wizard wizard([&](fake::FakeSystem& system) {
                 UseGeneration(system, trip.backupOn);
                 system.AddDrive(L'E');
-                if (std::wstring(browser.browser) == L"Opera")
-                    PutOpera(system, before, "saved");
-                else
-                    PutSafari(system, before, "saved");
+                browser->Put(system, before, "saved");
             });
-            const std::string saved = ListingOf(wizard.system, before + browser.folder, read);
-            const std::string savedBeside = ListingOf(wizard.system, before, {browser.besideFolder});
+            const std::string saved = ListingOf(wizard.system, browser->Folder(before), read);
+            const std::string savedBeside = ListingOf(wizard.system, browser->Parent(before), {browser->beside});
 
-            const std::wstring page = RunJob(wizard, L"Backup", browser.browser, L"E:\\backup");
+            const std::wstring page = RunJob(wizard, L"Backup", browser->browser, L"E:\\backup");
             ASSERT_TRUE(Finished(wizard, page));
-            Empty(wizard.system, before);
+            Empty(wizard.system, browser->Parent(before));
             UseGeneration(wizard.system, trip.restoreOn);
-            wizard.system.PutFile(after + browser.folder + L"\\" + browser.settingsFile, "fresh");
+            wizard.system.PutFile(browser->Folder(after) + L"\\" + browser->settingsFile, "fresh");
             wizard.Click(page, L"< Back");
-            const std::wstring restorePage = RunJob(wizard, L"Restore", browser.browser, L"E:\\backup");
+            RunJob(wizard, L"Restore", browser->browser, L"E:\\backup");
 
-            EXPECT_EQ(ListingOf(wizard.system, after + browser.folder, read), saved);
-            EXPECT_EQ(ListingOf(wizard.system, after, {browser.besideFolder}), savedBeside);
-            EXPECT_EQ(TopLevel(wizard.system, after + browser.folder), read);
-            EXPECT_TRUE(Finished(wizard, restorePage));
+            EXPECT_EQ(ListingOf(wizard.system, browser->Folder(after), read), saved);
+            EXPECT_EQ(ListingOf(wizard.system, browser->Parent(after), {browser->beside}), savedBeside);
+            EXPECT_EQ(TopLevel(wizard.system, browser->Folder(after)), read);
+            EXPECT_TRUE(Finished(wizard, browser->restorePage));
         }
     }
 }
