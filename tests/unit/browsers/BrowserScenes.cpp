@@ -159,9 +159,11 @@ void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstr
     wizard.Click(page, L"Button1");
 }
 
+namespace {
 int ItemCount(const support::Wizard& wizard, const std::wstring& page) {
     return dynamic_cast<const app::ItemPage&>(wizard.Window(page)).ItemCount();
 }
+}  // namespace
 
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes) {
     const auto box = [&](int number) -> ui::CheckBox& {

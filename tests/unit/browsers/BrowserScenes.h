@@ -96,8 +96,6 @@ std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, cons
                     const std::wstring& location);
 // "Next >" again on a page that is already shown.
 void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstring& location);
-// The number of item boxes on an item page.
-int ItemCount(const support::Wizard& wizard, const std::wstring& page);
 // Ticks only these boxes; the "Cache" box is reached through "Select All".
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes);
 
