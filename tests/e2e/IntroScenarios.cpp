@@ -14,6 +14,7 @@ struct Dispatch {
     const wchar_t* browser;   // empty: none chosen for this row
     const wchar_t* caption;
     const wchar_t* heading;
+    const wchar_t* message = L"";  // shown as the page comes up, Opera not being installed
 };
 
 // In the intro page's order of tests; the browser chosen last stays chosen, so
@@ -31,7 +32,7 @@ const Dispatch kDispatch[] = {
     {L"Restore", L"Safari", L"Restore - Safari", L"Welcome to Safari Restore Wizard"},
     {L"Backup (Safe)", L"", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard"},
     {L"Restore (Safe)", L"", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard"},
-    {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard"},
+    {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard", L"Settings Files Not Found."},
 };
 
 HWND ShowPage(const Program& program, HWND intro, const Dispatch& row) {
@@ -39,6 +40,7 @@ HWND ShowPage(const Program& program, HWND intro, const Dispatch& row) {
     if (*row.browser) Click(FindControl(intro, L"Button", row.browser));
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, row.caption, row.heading);
+    if (*row.message) AnswerMessageBox(program, row.message);
     WaitHidden(program, kIntro);
     return page;
 }

@@ -59,6 +59,16 @@ const std::vector<std::wstring> kTodayFirefoxFiles = {
 const std::vector<std::wstring> kTodayFirefoxFolders = {L"bookmarkbackups", L"sessionstore-backups"};
 const std::vector<std::wstring> kTodayChromeFiles = {L"Network\\Cookies", L"Favicons", L"Top Sites"};
 const std::vector<std::wstring> kTodayChromeFolders = {L"Sessions"};
+const std::vector<std::wstring> kOperaFiles = {
+    L"opera6.adr", L"bookmarks.adr", L"opcacrt6.dat",  L"contacts.adr",           L"cookies4.dat", L"download.dat",
+    L"global.dat", L"global_history.dat", L"notes.adr", L"opcert6.dat",           L"adprefs.ini",  L"opera6.ini",
+    L"operaprefs.ini", L"override_downloaded.ini",      L"search.ini",            L"speeddial.ini", L"urlfilter.ini",
+    L"vlink4.dat", L"wand.dat"};
+const std::vector<std::wstring> kOperaFolders = {L"keyboard", L"menu",    L"mouse",  L"dictionaries",
+                                                 L"sessions", L"skin",    L"toolbar"};
+const std::vector<std::wstring> kSafariFiles = {L"Bookmarks.plist", L"Downloads.plist",   L"Form Values.plist",
+                                                L"History.plist",   L"LastSession.plist", L"TopSites.plist"};
+const std::vector<std::wstring> kSafariFolders = {L"Cookies", L"PubSub"};
 
 std::string Content(const std::wstring& name, const std::string& mark) {
     return platform::ToUtf8(name) + " " + mark + std::string("\0\xff\r\n", 4);
@@ -95,6 +105,61 @@ std::string TodaysProfilesIni() {
 
 std::wstring FirefoxFolder(const std::wstring& piece) { return piece + L"\\Mozilla\\Firefox\\"; }
 std::wstring ChromeFolder(const std::wstring& piece) { return piece + L"\\Google\\Chrome\\User Data\\Default\\"; }
+
+std::set<std::wstring> BesideLayout::Entries() const {
+    std::set<std::wstring> names(files.begin(), files.end());
+    names.insert(folders.begin(), folders.end());
+    return names;
+}
+
+void BesideLayout::Put(fake::FakeSystem& system, const std::wstring& piece, const std::string& mark) const {
+    PutEntries(system, Folder(piece), files, folders, mark);
+    PutEntries(system, Parent(piece), {}, {beside}, mark);
+}
+
+const BesideLayout& Opera() {
+    static const BesideLayout layout{
+        L"Opera", L"TForm2", L"TForm3", L"\\Opera\\Opera", L"profile", kOperaFiles, kOperaFolders, L"mail",
+        {{L"opera6.adr"}, {L"opcacrt6.dat"}, {L"contacts.adr"}, {L"cookies4.dat"}, {L"download.dat"},
+         {L"global.dat"}, {L"keyboard"}, {L"mail"}, {L"menu"}, {L"mouse"}, {L"notes.adr"}, {L"opcert6.dat"},
+         {L"adprefs.ini", L"opera6.ini", L"override_downloaded.ini", L"search.ini", L"speeddial.ini", L"urlfilter.ini"},
+         {L"sessions"}, {L"skin"}, {L"toolbar"}, {L"vlink4.dat"}, {L"wand.dat"}},
+        L"speeddial.ini"};
+    return layout;
+}
+
+const BesideLayout& Safari() {
+    static const BesideLayout layout{
+        L"Safari", L"TForm10", L"TForm11", L"\\Apple Computer", L"Safari", kSafariFiles, kSafariFolders,
+        L"Preferences",
+        {{L"Bookmarks.plist"}, {L"Cookies"}, {L"Downloads.plist"}, {L"PubSub"}, {L"Form Values.plist"},
+         {L"History.plist"}, {L"LastSession.plist"}, {L"Preferences"}, {L"TopSites.plist"}},
+        L"Bookmarks.plist"};
+    return layout;
+}
+
+const std::vector<SearchCase>& StandardSearchCases() {
+    static const std::vector<SearchCase> cases{
+        {Vista(), {L"appdata", L"local", L"roaming"}, L"appdata"},
+        {Vista(), {L"local", L"roaming"}, L"local"},
+        {Xp(), {L"local", L"roaming"}, L"roaming"},
+        {Xp(), {L"local"}, L"local"},
+        {OtherGeneration(), {L"appdata", L"local"}, L"local"},
+    };
+    return cases;
+}
+
+void UseSearchCase(fake::FakeSystem& system, const SearchCase& run) {
+    UseGeneration(system, run.generation);
+    system.AddDrive(L'D');
+    system.MakeFolder(L"D:\\Redirected");
+    system.SetAppDataFolder(L"D:\\Redirected");
+}
+
+std::wstring SearchPlace(const SearchCase& run, const std::wstring& where) {
+    return where == L"appdata" ? std::wstring(L"D:\\Redirected")
+                               : where == L"local" ? run.generation.local : run.generation.roaming;
+}
 
 std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, const std::wstring& browser,
                     const std::wstring& location) {

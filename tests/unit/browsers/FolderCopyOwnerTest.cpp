@@ -15,6 +15,8 @@ using namespace scenes;
 TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
     const std::wstring firefox = FirefoxFolder(Vista().roaming) + L"Profiles\\p\\";
     const std::wstring chrome = ChromeFolder(Vista().local);
+    const std::wstring opera = Opera().Parent(Vista().local);
+    const std::wstring apple = Safari().Parent(Vista().local);
     const struct {
         const wchar_t* operation;
         const wchar_t* browser;
@@ -32,6 +34,15 @@ TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
         {L"Backup", L"Chrome", chrome + L"Cache", L"D:\\out", false},
         {L"Restore", L"Chrome", L"D:\\in\\Plugin Data", chrome, false},
         {L"Restore", L"Chrome", L"D:\\in\\Cache", chrome, true},
+        {L"Backup", L"Opera", opera + L"\\profile\\keyboard", L"D:\\out\\", true},
+        {L"Backup", L"Opera", opera + L"\\mail", L"D:\\out\\", true},
+        {L"Backup", L"Opera", opera + L"\\profile\\dictionaries", L"D:\\out\\", true},
+        {L"Restore", L"Opera", L"D:\\in\\keyboard", opera + L"\\profile\\", false},
+        {L"Restore", L"Opera", L"D:\\in\\mail", opera, false},
+        {L"Backup", L"Safari", apple + L"\\Safari\\Cookies", L"D:\\out", false},
+        {L"Backup", L"Safari", apple + L"\\Preferences", L"D:\\out", false},
+        {L"Restore", L"Safari", L"D:\\in\\PubSub", apple + L"\\Safari", false},
+        {L"Restore", L"Safari", L"D:\\in\\Preferences", apple, false},
     };
     for (const auto& copy : copies) {
         SCOPED_TRACE(platform::ToUtf8(copy.source));
@@ -41,7 +52,12 @@ TEST(FolderCopyOwner, PageCopiesAreOwnedByTheMainWindowAndTreeCopiesByNone) {
             const std::wstring firefoxFolder = FirefoxFolder(Vista().roaming);
             PutFirefox(system, firefoxFolder, L"Profiles/p", firefoxFolder + L"Profiles\\p", "live");
             PutEntries(system, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "live");
-            PutEntries(system, L"D:\\in", {}, {L"extensions", L"chrome", L"Plugin Data", L"Cache"}, "backup");
+            Opera().Put(system, Vista().local, "live");
+            Safari().Put(system, Vista().local, "live");
+            PutEntries(system, L"D:\\in", {},
+                       {L"extensions", L"chrome", L"Plugin Data", L"Cache", L"keyboard", L"mail", L"PubSub",
+                        L"Preferences"},
+                       "backup");
         });
         wizard.Choose(copy.operation, copy.browser);
         const std::wstring page = wizard.app.ActiveForm()->ClassName();

@@ -3,6 +3,7 @@
 // restoring Windows is of the other generation.
 #include <gtest/gtest.h>
 
+#include "platform/Text.h"
 #include "platform/WinConstants.h"
 #include "unit/browsers/BrowserScenes.h"
 
@@ -154,6 +155,43 @@ TEST(RoundTrip, TodaysChromeProfileComesBackByteForByte) {
 
     EXPECT_EQ(wizard.system.TreeListing(profile), saved);
     EXPECT_TRUE(Finished(wizard, L"TForm9"));
+}
+
+// The restoring machine has a fresh browser that only wrote its settings
+// file. The Opera restore does not read four entries of its backup; they
+// stay away from the new profile.
+TEST(RoundTrip, OperaAndSafariComeBackByteForByte) {
+    for (const BesideLayout* browser : {&Opera(), &Safari()}) {
+        std::set<std::wstring> read = browser->Entries();
+        for (const wchar_t* unread : {L"bookmarks.adr", L"global_history.dat", L"operaprefs.ini", L"dictionaries"})
+            read.erase(unread);
+        for (const Trip& trip : kTrips) {
+            SCOPED_TRACE(std::wstring(browser->browser) + L" " + platform::FromUtf8(trip.backupOn.name) + L" to " +
+                         platform::FromUtf8(trip.restoreOn.name));
+            const std::wstring before = trip.backupOn.roaming;
+            const std::wstring after = trip.restoreOn.local;
+            support::Wizard wizard([&](fake::FakeSystem& system) {
+                UseGeneration(system, trip.backupOn);
+                system.AddDrive(L'E');
+                browser->Put(system, before, "saved");
+            });
+            const std::string saved = ListingOf(wizard.system, browser->Folder(before), read);
+            const std::string savedBeside = ListingOf(wizard.system, browser->Parent(before), {browser->beside});
+
+            const std::wstring page = RunJob(wizard, L"Backup", browser->browser, L"E:\\backup");
+            ASSERT_TRUE(Finished(wizard, page));
+            Empty(wizard.system, browser->Parent(before));
+            UseGeneration(wizard.system, trip.restoreOn);
+            wizard.system.PutFile(browser->Folder(after) + L"\\" + browser->settingsFile, "fresh");
+            wizard.Click(page, L"< Back");
+            RunJob(wizard, L"Restore", browser->browser, L"E:\\backup");
+
+            EXPECT_EQ(ListingOf(wizard.system, browser->Folder(after), read), saved);
+            EXPECT_EQ(ListingOf(wizard.system, browser->Parent(after), {browser->beside}), savedBeside);
+            EXPECT_EQ(TopLevel(wizard.system, browser->Folder(after)), read);
+            EXPECT_TRUE(Finished(wizard, browser->restorePage));
+        }
+    }
 }
 
 }  // namespace
