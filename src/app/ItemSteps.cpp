@@ -25,15 +25,6 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
     return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
 }
 
-int CopyFolder(ItemPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
-               const ItemPaths& paths) {
-    if (item.folderCopy == FolderCopy::Page) {
-        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
-        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(paths.folderTarget));
-    }
-    return services::CopyFolderTree(system, source, paths.folderTarget);
-}
-
 void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
                    ItemOutcome& outcome) {
     const std::wstring source = paths.from + item.folder;
@@ -41,7 +32,7 @@ void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& ite
         if (item.ifFolderMissing == IfFolderMissing::Untick) page.CheckBox(item.box).SetChecked(false);
         return;
     }
-    if (CopyFolder(page, system, item, source, paths) != 0) {
+    if (CopyFolderAs(item.folderCopy, page, system, source, paths.folderTarget) != 0) {
         outcome.failed = true;
         return;
     }
@@ -50,6 +41,15 @@ void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& ite
 }
 
 }  // namespace
+
+int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+                 const std::wstring& target) {
+    if (how == FolderCopy::Page) {
+        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
+        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(target));
+    }
+    return services::CopyFolderTree(system, source, target);
+}
 
 void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
     for (const ItemStep& item : items) {

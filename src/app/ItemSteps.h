@@ -38,6 +38,12 @@ struct ItemPaths {
     std::wstring folderTarget;
 };
 
+// Copies a folder as how says: CopyFolderTree into target, or the page copy
+// owned by the main window into target written with a trailing "\". Returns
+// the shell's result: 0 when everything was copied.
+int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+                 const std::wstring& target);
+
 // Processes the ticked items in table order. An item's tick image is shown
 // once the item is done, when it has files or its folder was copied, and
 // unless a source that is there could not be copied: a missing source had
