@@ -4,13 +4,13 @@
 // browser stops the restore before it changes anything.
 #include "e2e/Driver.h"
 #include "e2e/FileTrees.h"
+#include "e2e/JobSteps.h"
 #include "e2e/Scenario.h"
 
 namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
 const std::wstring kWork = L"C:\\tallowbox-e2e-jobs";
 
 const std::set<std::wstring> kFirefoxFiles = {
@@ -30,14 +30,6 @@ std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set
     names.insert(folders.begin(), folders.end());
     return names;
 }
-
-struct Layout {
-    const wchar_t* version;  // as Wine's prefix takes it
-    ProfilePlaces places;
-};
-
-Layout Generation6() { return {L"win7", UsersPlaces()}; }
-Layout Generation5() { return {L"winxp64", DocumentsAndSettingsPlaces()}; }
 
 struct PageNames {
     const wchar_t* operation;
@@ -142,11 +134,6 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout) {
     ExpectRefused(program, kChromeRestore, backup, L"Please Close Google Chrome");
     ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
 }
-
-// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
-struct DocumentsAndSettingsTree {
-    Scratch scratch{{DocumentsAndSettings()}};
-};
 
 }  // namespace
 
