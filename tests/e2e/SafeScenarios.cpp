@@ -108,13 +108,25 @@ void ExpectSafeRefused(const Program& program, const SafePage& names, const Safe
     Click(FindControl(page, L"Button", L"< Back"));
 }
 
+// The four trees of a layout, taken away with the work folder at the end.
+std::set<std::wstring> MadeFolders(const Layout& layout) {
+    std::set<std::wstring> made{kWork, layout.places.local + L"\\Google"};
+    for (const SafeTree& tree : Trees(layout.places)) made.insert(tree.Folder());
+    return made;
+}
+
+struct SafeScene {
+    explicit SafeScene(const Layout& layout)
+        : pinned(layout.version), trees(Trees(layout.places)), scratch(MadeFolders(layout)) {}
+
+    PinnedWindowsVersion pinned;
+    const std::vector<SafeTree> trees;
+    Scratch scratch;
+};
+
 void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
-    PinnedWindowsVersion pinned(layout.version);
-    const std::vector<SafeTree> trees = Trees(layout.places);
-    std::set<std::wstring> made{kWork};
-    for (const SafeTree& tree : trees) made.insert(tree.Folder());
-    made.insert(layout.places.local + L"\\Google");
-    Scratch scratch(made);
+    const SafeScene scene(layout);
+    const std::vector<SafeTree>& trees = scene.trees;
     std::vector<Tree> saved;
     for (const SafeTree& tree : trees) {
         Seed(tree);
@@ -140,12 +152,8 @@ void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
 
 // While the browser runs, neither job touches its tree or the backup.
 void SafeRefusals(const std::wstring& exePath, const Layout& layout) {
-    PinnedWindowsVersion pinned(layout.version);
-    const std::vector<SafeTree> trees = Trees(layout.places);
-    std::set<std::wstring> made{kWork};
-    for (const SafeTree& tree : trees) made.insert(tree.Folder());
-    made.insert(layout.places.local + L"\\Google");
-    Scratch scratch(made);
+    const SafeScene scene(layout);
+    const std::vector<SafeTree>& trees = scene.trees;
     for (const SafeTree& tree : trees) {
         Seed(tree);
         SeedEntries(kBackup + L"\\" + tree.name, {L"top.dat"}, {}, "backup");
