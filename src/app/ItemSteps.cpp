@@ -1,6 +1,9 @@
 #include "app/ItemSteps.h"
 
+#include "platform/SystemError.h"
+#include "platform/Text.h"
 #include "services/FileChecks.h"
+#include "services/RegistryHives.h"
 #include "services/ShellOperations.h"
 #include "ui/Application.h"
 
@@ -8,10 +11,39 @@ namespace app {
 
 namespace {
 
+// A page without item boxes (a safe page) runs kAlways items only.
+ui::CheckBox& Box(const JobPage& page, int number) { return dynamic_cast<const ItemPage&>(page).CheckBox(number); }
+
 struct ItemOutcome {
     bool failed = false;
     bool folderCopied = false;
 };
+
+// Keys are saved and restored for Internet Explorer only. Without the
+// privilege (no administrator rights on Windows Vista and later) no key can
+// be saved or restored, so the job ends with words a user can act on.
+[[noreturn]] void ThrowWithoutPrivilege(const platform::SystemError& error, const wchar_t* doing) {
+    throw platform::SystemError(
+        error.Code(), std::wstring(doing) +
+                          L" Internet Explorer's registry settings needs Tallowbox to be started with "
+                          L"\"Run as administrator\".\n\n" +
+                          platform::FromUtf8(error.what()));
+}
+
+void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths) {
+    const services::ShowMessage show = [&page](const std::wstring& text) { page.App().ShowMessage(text); };
+    try {
+        if (const auto* save = std::get_if<SaveKey>(&step))
+            services::SaveRegistryKeyToFile(system, save->key, paths.to + save->file, show);
+        else if (const auto* restore = std::get_if<RestoreKey>(&step))
+            services::RestoreRegistryKeyFromFile(system, restore->key, paths.from + restore->file, show);
+        else
+            system.Sleep(std::get<Pause>(step).milliseconds);
+    } catch (const platform::SystemError& error) {
+        if (error.Code() != platform::kErrorNotAllAssigned) throw;
+        ThrowWithoutPrivilege(error, std::holds_alternative<SaveKey>(step) ? L"Saving" : L"Restoring");
+    }
+}
 
 void CopyFiles(platform::System& system, const ItemStep& item, const ItemPaths& paths, ItemOutcome& outcome) {
     for (const std::wstring& name : item.files) {
@@ -25,19 +57,33 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
     return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
 }
 
-void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
+int CopyFolder(const JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
+               const std::wstring& target) {
+    if (!item.leaveOut.empty())
+        return services::CopyFolderTreeWithout(system, source, WithTrailingSeparator(target) + item.folder,
+                                               item.leaveOut);
+    return CopyFolderAs(item.folderCopy, page, system, source, target);
+}
+
+void ProcessFolder(JobPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
                    ItemOutcome& outcome) {
-    const std::wstring source = paths.from + item.folder;
+    const std::wstring source = (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
     if (!services::FolderExists(system, source)) {
-        if (item.ifFolderMissing == IfFolderMissing::Untick) page.CheckBox(item.box).SetChecked(false);
+        if (item.ifFolderMissing == IfFolderMissing::Untick && item.box != kAlways)
+            Box(page, item.box).SetChecked(false);
         return;
     }
-    if (CopyFolderAs(item.folderCopy, page, system, source, paths.folderTarget) != 0) {
+    const std::wstring& target = item.folderInto.empty() ? paths.folderTarget : item.folderInto;
+    if (CopyFolder(page, system, item, source, target) != 0) {
         outcome.failed = true;
         return;
     }
     outcome.folderCopied = true;
     if (!item.deleteAfterFolder.empty()) system.DeleteFile(paths.to + item.deleteAfterFolder);
+}
+
+bool Runs(const JobPage& page, const ItemStep& item) {
+    return item.box == kAlways || Box(page, item.box).Checked();
 }
 
 }  // namespace
@@ -51,15 +97,19 @@ int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system,
     return services::CopyFolderTree(system, source, target);
 }
 
-void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
+bool ProcessItems(JobPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
+    bool allCopied = true;
     for (const ItemStep& item : items) {
-        if (!page.CheckBox(item.box).Checked()) continue;
+        if (!Runs(page, item)) continue;
         ItemOutcome outcome;
+        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths);
         CopyFiles(system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, system, item, paths, outcome);
-        const bool saved = !item.files.empty() || outcome.folderCopied;
-        if (saved && !outcome.failed) page.ShowTick(item.tickImage);
+        const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
+        if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
+        allCopied = allCopied && !outcome.failed;
     }
+    return allCopied;
 }
 
 }  // namespace app

@@ -20,6 +20,14 @@ int CopyFolderTree(platform::System& system, const std::wstring& source, const s
 int PageCopy(platform::System& system, platform::WindowHandle mainWindow, const std::wstring& source,
              const std::wstring& targetFolder);
 
+// Copies the entries of the folder source into the folder copy (made when
+// missing), merging as CopyFolderTree does, except the file leftOut that
+// stands directly in source; entries of that name deeper down are copied.
+// One shell request, no owner; nothing in source changes. Returns the
+// shell's result, 0 also when nothing but leftOut was there.
+int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
+                          const std::wstring& leftOut);
+
 // Gives a file or folder a new name within its folder.
 void RenameShellItem(platform::System& system, const std::wstring& oldPath, const std::wstring& newPath);
 

@@ -184,6 +184,11 @@ bool FakeSystem::CloseHandle(platform::Handle handle) {
     return true;
 }
 
+void FakeSystem::Sleep(std::uint32_t milliseconds) {
+    sleeps_.push_back(milliseconds);
+    journal_.push_back(L"sleep " + std::to_wstring(milliseconds));
+}
+
 std::wstring FakeSystem::ErrorText(std::uint32_t code) {
     for (const auto& known : kErrorTexts)
         if (known.code == code) return known.text;

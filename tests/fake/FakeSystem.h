@@ -69,7 +69,7 @@ public:
     std::int32_t RegDeleteTree(const std::wstring& subKey) override;
     std::int32_t RegCloseKey(platform::Handle key) override;
 
-    void Sleep(std::uint32_t milliseconds) override { sleeps_.push_back(milliseconds); }
+    void Sleep(std::uint32_t milliseconds) override;
     std::wstring ErrorText(std::uint32_t code) override;
 
     // --- Setting the scene ---
@@ -123,6 +123,10 @@ public:
     const std::vector<platform::ShellFileRequest>& ShellRequests() const { return shellRequests_; }
     const std::vector<ShellOpenRecord>& ShellOpens() const { return shellOpens_; }
     const std::vector<std::uint32_t>& Sleeps() const { return sleeps_; }
+    // Registry saves and restores, shell requests and sleeps in the order made,
+    // one line each: "save <key> > <file>", "restore <key> < <file>",
+    // "shell <from> > <to>" (a list's paths joined by " + "), "sleep <ms>".
+    const std::vector<std::wstring>& Journal() const { return journal_; }
     // Tokens, keys and file handles handed out and not yet closed.
     std::size_t OpenHandleCount() const;
 
@@ -174,6 +178,7 @@ private:
     std::vector<platform::ShellFileRequest> shellRequests_;
     std::vector<ShellOpenRecord> shellOpens_;
     std::vector<std::uint32_t> sleeps_;
+    std::vector<std::wstring> journal_;
 };
 
 }  // namespace fake

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/ItemPage.h"
 #include "platform/Text.h"
 
 namespace scenes {
@@ -93,6 +94,12 @@ void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstr
     wizard.Click(page, L"Button1");
 }
 
+namespace {
+int ItemCount(const support::Wizard& wizard, const std::wstring& page) {
+    return dynamic_cast<const app::ItemPage&>(wizard.Window(page)).ItemCount();
+}
+}  // namespace
+
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes) {
     const auto box = [&](int number) -> ui::CheckBox& {
         return wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(number));
@@ -102,20 +109,20 @@ void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<
     if (TickedBoxes(wizard, page) == boxes) return;
     // A disabled box is wanted: only "Select All" ticks it.
     wizard.Click(page, L"Select All");
-    for (int number = 1; number <= 15; ++number)
+    for (int number = 1; number <= ItemCount(wizard, page); ++number)
         if (!boxes.contains(number)) wizard.Click(page, box(number).Name());
 }
 
 std::set<int> VisibleTicks(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> shown;
-    for (int image = 3; image <= 17; ++image)
+    for (int image = 3; image < 3 + ItemCount(wizard, page); ++image)
         if (wizard.Control(page, L"Image" + std::to_wstring(image)).Visible()) shown.insert(image);
     return shown;
 }
 
 std::set<int> TickedBoxes(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> ticked;
-    for (int box = 1; box <= 15; ++box)
+    for (int box = 1; box <= ItemCount(wizard, page); ++box)
         if (wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(box)).Checked()) ticked.insert(box);
     return ticked;
 }

@@ -18,7 +18,9 @@ struct Refusal {
 };
 
 void PutBrowser(fake::FakeSystem& system, const std::wstring& browser) {
-    if (browser == L"Firefox")
+    if (browser == L"Internet Explorer")
+        system.PutFile(Vista().appData + L"\\Microsoft\\Internet Explorer\\brndlog.txt", "brand");
+    else if (browser == L"Firefox")
         PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/a.default",
                    FirefoxFolder(Vista().roaming) + L"Profiles\\a.default", "live");
     else
@@ -39,6 +41,11 @@ TEST(JobPreconditions, EachPageRefusesInItsOrderAndChangesNothing) {
         {L"Restore", L"Chrome", L"chrome.exe", false, L"", L"Please Close Google Chrome"},
         {L"Restore", L"Chrome", L"", false, L"D:\\backup", L"Settings Files Not Found."},
         {L"Restore", L"Chrome", L"", true, L"", L"Please Select Backup Location"},
+        {L"Backup", L"Internet Explorer", L"", false, L"", L"Settings Files Not Found."},
+        {L"Backup", L"Internet Explorer", L"", true, L"", L"Please Select Backup Location"},
+        {L"Restore", L"Internet Explorer", L"IEXPLORE.EXE", false, L"", L"Please Close Internet Explorer"},
+        {L"Restore", L"Internet Explorer", L"", false, L"D:\\backup", L"Settings Files Not Found."},
+        {L"Restore", L"Internet Explorer", L"", true, L"", L"Please Select Backup Location"},
     };
     for (const Refusal& refusal : cases) {
         SCOPED_TRACE(std::wstring(refusal.operation) + L" " + refusal.browser + L": " + refusal.message);
@@ -62,11 +69,12 @@ TEST(JobPreconditions, EachPageRefusesInItsOrderAndChangesNothing) {
     }
 }
 
-// A running Chrome does not stop a backup; a process whose name only begins
+// A running Chrome or Internet Explorer does not stop a backup; a process whose name only begins
 // with the browser's does not stop a restore.
 TEST(JobPreconditions, OnlyTheBrowserItselfStopsAJob) {
     const Refusal cases[] = {
         {L"Backup", L"Chrome", L"chrome.exe", true, L"D:\\out", L""},
+        {L"Backup", L"Internet Explorer", L"iexplore.exe", true, L"D:\\out", L""},
         {L"Restore", L"Chrome", L"chrome.exe.bak", true, L"D:\\backup", L""},
         {L"Restore", L"Firefox", L"firefox.exe2", true, L"D:\\backup", L""},
     };
