@@ -1,6 +1,8 @@
 #include "browsers/safe/TForm12.h"
 
+#include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
+#include "browsers/safe/SafeIeSteps.h"
 #include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/ProcessCheck.h"
@@ -18,17 +20,24 @@ TForm12::TForm12(ui::Application& app, platform::System& system)
 void TForm12::Button1Click() {
     if (!RequireLocation()) return;
     const SafeBrowser* browser = ChosenSafeBrowser(RadioGroup2.ItemIndex());
-    if (!browser || browser->browser == services::Browser::InternetExplorer) return;
-    // A running browser's databases would be copied half-written.
-    if (services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
+    if (!browser) return;
+    const bool ie = browser->browser == services::Browser::InternetExplorer;
+    // A running browser's databases would be copied half-written; the
+    // registry saves Internet Explorer's keys whole while it runs.
+    if (!ie && services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (ie) {
+        services::CreateFolderPath(System(), Location());
+        const bool copied = app::ProcessItems(*this, System(), SafeIeBackupSteps(ie::WorkOutIeFolders(found)),
+                                              {L"", Location() + L"\\", Location()});
+        return FinishJob(browser->tickImage, copied);
+    }
     const std::wstring tree = SafeHome(found, *browser) + L"\\" + browser->tree;
     if (!services::FolderExists(System(), tree)) return ShowMessage(L"Profile Folder Not Found.");
     // Copied onto a missing location, the tree would become the location itself.
     services::CreateFolderPath(System(), Location());
-    if (app::CopyFolderAs(browser->copy, *this, System(), tree, Location()) == 0) ShowTick(browser->tickImage);
-    Done();
+    FinishJob(browser->tickImage, app::CopyFolderAs(browser->copy, *this, System(), tree, Location()) == 0);
 }
 
 }  // namespace browsers

@@ -1,6 +1,8 @@
 #include "browsers/safe/TForm14.h"
 
+#include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
+#include "browsers/safe/SafeIeSteps.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
 #include "services/ProcessCheck.h"
@@ -24,9 +26,13 @@ void TForm14::Button1Click() {
     // Restored over a running browser's databases, the files would be damaged
     // and then overwritten by the browser's own state when it exits.
     if (services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
-    if (browser->browser == services::Browser::InternetExplorer) return;
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (browser->browser == services::Browser::InternetExplorer) {
+        const bool copied = app::ProcessItems(*this, System(), SafeIeRestoreSteps(ie::WorkOutIeFolders(found)),
+                                              {Location() + L"\\", L"", L""});
+        return FinishJob(browser->tickImage, copied);
+    }
     const std::wstring home = SafeHome(found, *browser);
     const std::wstring saved = Location() + L"\\" + browser->tree;
     // Without the saved tree there is nothing to restore; without its home the
@@ -40,10 +46,10 @@ void TForm14::Button1Click() {
         firefox ? services::FirefoxProfileFolder(found.settingsFolder,
                                                  services::ReadFirstProfilePath(System(), found.settingsFilePath))
                 : std::wstring{};
-    if (app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0) ShowTick(browser->tickImage);
+    const bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
     // Firefox rebuilds its extension cache from the restored extensions.
     if (firefox) System().DeleteFile(profile + L"\\extensions.cache");
-    Done();
+    FinishJob(browser->tickImage, copied);
 }
 
 }  // namespace browsers
