@@ -19,7 +19,9 @@ struct SafeBrowser {
     // Removed from the settings file found (every occurrence, ignoring case),
     // it leaves the folder that holds the browser's tree.
     const wchar_t* homeTail;
-    const wchar_t* tree;          // the tree's name, in that folder and in the backup location
+    // The tree's name, in that folder and in the backup location; empty for
+    // Internet Explorer, whose keys and folders go through SafeIeSteps.
+    const wchar_t* tree;
     app::FolderCopy copy;
     int tickImage;                // Image<tickImage>, beside the browser's choice
 };
