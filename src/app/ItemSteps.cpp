@@ -56,13 +56,12 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
 
 int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const std::wstring& target) {
-    const platform::WindowHandle owner = item.folderCopy == FolderCopy::Page ? page.App().MainWindowHandle() : 0;
-    if (!item.leaveOut.empty())
+    if (!item.leaveOut.empty()) {
+        const platform::WindowHandle owner = item.folderCopy == FolderCopy::Page ? page.App().MainWindowHandle() : 0;
         return services::CopyFolderTreeWithout(system, owner, source, WithTrailingSeparator(target) + item.folder,
                                                item.leaveOut);
-    if (item.folderCopy == FolderCopy::Page)
-        return services::PageCopy(system, owner, source, WithTrailingSeparator(target));
-    return services::CopyFolderTree(system, source, target);
+    }
+    return CopyFolderAs(item.folderCopy, page, system, source, target);
 }
 
 // boxes: the page's item boxes; none on a page whose steps all run always.
@@ -89,8 +88,9 @@ bool Runs(const ItemPage* boxes, const ItemStep& item) {
     return boxes->CheckBox(item.box).Checked();
 }
 
-void Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
+bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
           const ItemPaths& paths) {
+    bool allCopied = true;
     for (const ItemStep& item : items) {
         if (!Runs(boxes, item)) continue;
         ItemOutcome outcome;
@@ -99,17 +99,26 @@ void Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<co
         if (!item.folder.empty()) ProcessFolder(page, boxes, system, item, paths, outcome);
         const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
         if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
+        allCopied = allCopied && !outcome.failed;
     }
+    return allCopied;
 }
 
 }  // namespace
 
-void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
-    Walk(page, &page, system, items, paths);
+int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+                 const std::wstring& target) {
+    if (how == FolderCopy::Page)
+        return services::PageCopy(system, page.App().MainWindowHandle(), source, WithTrailingSeparator(target));
+    return services::CopyFolderTree(system, source, target);
 }
 
-void ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths) {
-    Walk(page, nullptr, system, steps, paths);
+bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {
+    return Walk(page, &page, system, items, paths);
+}
+
+bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths) {
+    return Walk(page, nullptr, system, steps, paths);
 }
 
 }  // namespace app

@@ -69,6 +69,12 @@ struct ItemPaths {
     std::wstring folderTarget;
 };
 
+// Copies a folder as how says: CopyFolderTree into target, or the page copy
+// owned by the main window into target written with a trailing "\". Returns
+// the shell's result: 0 when everything was copied.
+int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+                 const std::wstring& target);
+
 // Processes the ticked items in table order. An item's tick image is shown
 // once the item is done: an item without a folder once its steps ran, an
 // item with a folder when it has files or its folder was copied; and never
@@ -77,10 +83,12 @@ struct ItemPaths {
 // the system refuses shows the system's text and the job goes on; a token
 // without the backup or restore privilege ends the job there with a
 // platform::SystemError that says the program needs "Run as administrator".
-void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
+// Returns false when a source that is there could not be copied.
+bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
 
 // The same walk on a page without item boxes (the safe pages): every step is
-// kAlways, else std::logic_error.
-void ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
+// kAlways, else std::logic_error. Returns false when a source that is there
+// could not be copied.
+bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
 
 }  // namespace app

@@ -26,4 +26,9 @@ SafePage::SafePage(ui::Application& app, platform::System& system, const SafePag
                                                      ui::Picture::Tick, false));
 }
 
+void SafePage::FinishJob(int tickImage, bool allCopied) {
+    if (allCopied) ShowTick(tickImage);
+    Done();
+}
+
 }  // namespace app

@@ -12,7 +12,6 @@ namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
 const std::wstring kWork = L"C:\\tallowbox-e2e-opera-safari";
 
 const std::set<std::wstring> kOperaFiles = {
