@@ -7,6 +7,7 @@
 // self-signed chain, so the refusal of an untrusted root is proven on the
 // in-memory Windows only (unit test UpdatePage).
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -33,7 +34,8 @@ std::wstring Environment(const wchar_t* name) {
 // The information page the server gives next.
 void ServePage(const std::string& version, const std::string& file, const std::string& name = "Update.exe") {
     const std::string address = Narrow(Environment(L"E2E_WEB_ADDRESS")) + file;
-    std::ofstream page(WindowsPath(Environment(L"E2E_WEB_ROOT")) + L"\\update.html", std::ios::binary);
+    std::ofstream page(std::filesystem::path(WindowsPath(Environment(L"E2E_WEB_ROOT")) + L"\\update.html"),
+                       std::ios::binary);
     page << "<html><head>\r\n<META NAME=\"mxProduct\" CONTENT=\"Tallowbox\">\r\n"
          << "<META NAME=\"mxVersion\" CONTENT=\"" << version << "\">\r\n"
          << "<META NAME=\"mxDownload\" CONTENT=\"" << address << "\">\r\n"
