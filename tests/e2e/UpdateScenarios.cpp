@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/Driver.h"
 #include "e2e/Scenario.h"
@@ -48,15 +49,23 @@ bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()
 
 std::wstring In(const Program& program, const std::wstring& name) { return program.WorkingDirectory() + L"\\" + name; }
 
-// "Updates", then Yes to the newer version and No to the changelog.
-void AgreeToUpdate(const Program& program) {
+// "Updates", then Yes to the newer version; the changelog is read (and
+// confirmed with OK) or not.
+void AgreeToUpdate(const Program& program, bool readChangelog = false) {
     PostClick(FindControl(WaitWindow(program, kIntro), L"Button", L"Updates"));
     MessageBoxWindow box = WaitMessageBox(program);
     Expect(box.text == kAvailable, "the offer, got \"" + Narrow(box.text) + "\"");
     Answer(box, IDYES);
     box = WaitMessageBox(program);
     Expect(box.text == kChangelog, "the changelog question, got \"" + Narrow(box.text) + "\"");
-    Answer(box, IDNO);
+    Answer(box, readChangelog ? IDYES : IDNO);
+    if (!readChangelog) return;
+    const MessageBoxWindow changelog = WaitMessageBox(program);
+    const std::vector<HWND> texts = Controls(changelog.window, L"Edit");
+    Expect(texts.size() == 1 && Text(texts[0]).find(L"New") != std::wstring::npos, "the page's text in the window");
+    Expect(Checked(FindControl(changelog.window, L"Button", L"C&heck for updates in the future")), "the check box");
+    FindControl(changelog.window, L"Button", L"&Cancel");
+    Answer(changelog, IDOK);
 }
 
 // The started test program has left its marker; both files go again once it has ended.
@@ -83,7 +92,7 @@ void ExpectRefused(const std::wstring& exePath, const std::string& file) {
 E2E_SCENARIO(update_downloads_checks_and_starts_the_signed_version) {
     ServePage("1.2.0", "signed.exe");
     Program program(exePath);
-    AgreeToUpdate(program);
+    AgreeToUpdate(program, true);
     ExpectStarted(program, L"Update.exe");
 }
 
