@@ -78,6 +78,7 @@ FakeSystem::FakeSystem()
     AddDrive(L'C');
     MakeFolder(windowsDirectory_);
     MakeFolder(appData_);
+    MakeFolder(tempFolder_);
     // A user's token: the system account's privileges are missing.
     for (const auto& known : kKnownPrivileges) privileges_[known.luid].held = known.luid != LuidOf(L"SeTcbPrivilege");
     privileges_[LuidOf(L"SeChangeNotifyPrivilege")].enabled = true;

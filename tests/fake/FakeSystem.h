@@ -6,10 +6,12 @@
 // suite holds it to what the real system does. Sleeps and shell requests are
 // recorded, never carried out in time or on screen.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fake/FakeFileTree.h"
@@ -130,6 +132,39 @@ public:
     // Tokens, keys and file handles handed out and not yet closed.
     std::size_t OpenHandleCount() const;
 
+    // --- Web update: a web server, code signatures and started programs ---
+    bool HttpGet(const std::wstring& address, platform::HttpHead& head,
+                 const std::function<bool(std::string_view)>& block) override;
+    std::wstring GetTempFolder() override { return tempFolder_; }
+    bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
+    bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
+    bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
+
+    struct WebReply {
+        std::uint32_t status = 200;
+        std::string body;
+        std::wstring location;
+        bool sendsLength = true;
+        std::size_t breaksAfter = std::string::npos;  // the transfer breaks off after this many bytes
+    };
+    // An address nobody serves cannot be reached, as a server that is down.
+    void ServeWeb(const std::wstring& address, WebReply reply) { web_[address] = std::move(reply); }
+    static constexpr std::size_t kWebBlock = 1024;
+    // Files with exactly this content carry a valid signature of signer;
+    // trusted: whether its chain ends at a trusted root.
+    void SignContent(const std::string& content, std::wstring signer, bool trusted = true);
+    void SetTempFolder(std::wstring folder) { tempFolder_ = std::move(folder); }
+    struct StartRecord {
+        std::wstring path;
+        std::wstring parameters;
+        bool held = false;   // the file was held open when it was started
+    };
+    const std::vector<std::wstring>& WebRequests() const { return webRequests_; }
+    const std::vector<StartRecord>& Starts() const { return starts_; }
+
 private:
     bool Fail(std::uint32_t error);
     platform::Handle NewHandle();
@@ -179,6 +214,18 @@ private:
     std::vector<ShellOpenRecord> shellOpens_;
     std::vector<std::uint32_t> sleeps_;
     std::vector<std::wstring> journal_;
+
+    // Web update
+    std::map<std::wstring, WebReply> web_;
+    struct Signature {
+        std::wstring signer;
+        bool trusted = true;
+    };
+    std::map<std::string, Signature> signatures_;   // by signed content
+    std::wstring tempFolder_ = L"C:\\Temp\\";
+    std::set<platform::Handle> writers_;
+    std::vector<std::wstring> webRequests_;
+    std::vector<StartRecord> starts_;
 };
 
 }  // namespace fake

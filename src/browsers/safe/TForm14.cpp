@@ -44,7 +44,7 @@ void TForm14::Button1Click() {
     // saved "profiles.ini" replaces that file.
     const std::wstring profile =
         firefox ? services::FirefoxProfileFolder(found.settingsFolder,
-                                                 services::ReadFirstProfilePath(System(), found.settingsFilePath))
+                                                 services::ReadProfileInUsePath(System(), found.settingsFilePath))
                 : std::wstring{};
     const bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
     // Firefox rebuilds its extension cache from the restored extensions.
