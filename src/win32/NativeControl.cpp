@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/Application.h"
@@ -116,20 +117,22 @@ RECT NativeControl::Area() const {
     return Offset(model_.GetBounds(), left, top);
 }
 
-// A label without a size takes the size of its text.
+// A label sizes itself to its text in the font it is shown with, never
+// smaller than its bounds: one line grows in width; a word-wrapped label
+// keeps its width and grows in height.
 RECT NativeControl::LabelArea() const {
     RECT area = Area();
     const ui::Bounds& bounds = model_.GetBounds();
-    if (bounds.width > 0 && bounds.height > 0) return area;
+    const bool wrap = static_cast<const ui::Label&>(model_).wordWrap && bounds.width > 0;
     WindowDc screen(nullptr);
     SelectedObject font(screen.Dc(), view_.fonts.Get(model_.GetFont()));
-    RECT measured{0, 0, bounds.width, 0};
-    const bool wrap = static_cast<const ui::Label&>(model_).wordWrap && bounds.width > 0;
+    RECT needed{0, 0, wrap ? bounds.width : 0, 0};
     const std::wstring& text = model_.Caption().empty() ? L" " : model_.Caption();
-    ::DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &measured,
-                DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
-    if (bounds.width <= 0) area.right = area.left + Width(measured);
-    if (bounds.height <= 0) area.bottom = area.top + Height(measured);
+    // As the static control draws it: tabs expanded, no prefix, wrapped where the label wraps.
+    ::DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0));
+    if (!wrap) area.right = area.left + std::max(bounds.width, Width(needed));
+    area.bottom = area.top + std::max(bounds.height, Height(needed));
     return area;
 }
 

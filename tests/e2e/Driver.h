@@ -42,7 +42,8 @@ private:
 void Expect(bool condition, const std::string& what);
 void WaitUntil(const std::function<bool()>& condition, const std::string& what);
 
-// Top-level windows of the program.
+// Top-level windows of the program: all of them, shown or hidden, or the visible ones.
+std::vector<HWND> Windows(const Program& program);
 std::vector<HWND> VisibleWindows(const Program& program);
 HWND TryFindWindow(const Program& program, const std::wstring& caption);  // visible only
 HWND WaitWindow(const Program& program, const std::wstring& caption);
