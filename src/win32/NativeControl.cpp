@@ -56,7 +56,9 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
     : form_(form), model_(model), firstId_(firstId), view_(view) {
     const std::wstring& caption = model.Caption();
     switch (model.GetKind()) {
-        case ui::Kind::Label: main_ = Create(L"STATIC", caption, StyleFor(model), LabelArea(), firstId_); break;
+        case ui::Kind::Label:  // sized to its text by Sync
+            main_ = Create(L"STATIC", caption, StyleFor(model), Area(), firstId_);
+            break;
         case ui::Kind::Button:
         case ui::Kind::CheckBox: main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_); break;
         case ui::Kind::RadioGroup:
@@ -124,12 +126,11 @@ RECT NativeControl::LabelArea() const {
     RECT area = Area();
     const ui::Bounds& bounds = model_.GetBounds();
     const bool wrap = static_cast<const ui::Label&>(model_).wordWrap && bounds.width > 0;
-    WindowDc screen(nullptr);
-    SelectedObject font(screen.Dc(), view_.fonts.Get(model_.GetFont()));
+    SelectedObject font(view_.measuring.get(), view_.fonts.Get(model_.GetFont()));
     RECT needed{0, 0, wrap ? bounds.width : 0, 0};
     const std::wstring& text = model_.Caption().empty() ? L" " : model_.Caption();
     // As the static control draws it: tabs expanded, no prefix, wrapped where the label wraps.
-    ::DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &needed,
+    ::DrawTextW(view_.measuring.get(), text.c_str(), static_cast<int>(text.size()), &needed,
                 DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0));
     if (!wrap) area.right = area.left + std::max(bounds.width, Width(needed));
     area.bottom = area.top + std::max(bounds.height, Height(needed));
