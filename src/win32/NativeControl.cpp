@@ -132,7 +132,12 @@ RECT NativeControl::LabelArea() const {
     // As the static control draws it: tabs expanded, no prefix, wrapped where the label wraps.
     ::DrawTextW(view_.measuring.get(), text.c_str(), static_cast<int>(text.size()), &needed,
                 DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0));
-    if (!wrap) area.right = area.left + std::max(bounds.width, Width(needed));
+    int width = Width(needed);
+    // One line ends with its last letter's ink: the blank after it may lie under the next control.
+    ABC last{};
+    if (!wrap && ::GetCharABCWidthsW(view_.measuring.get(), text.back(), text.back(), &last))
+        width -= std::max(0, last.abcC);
+    if (!wrap) area.right = area.left + std::max(bounds.width, width);
     area.bottom = area.top + std::max(bounds.height, Height(needed));
     return area;
 }

@@ -140,11 +140,15 @@ void WaitHidden(const Program& program, const std::wstring& caption) {
     WaitUntil([&] { return TryFindWindow(program, caption) == nullptr; }, "window \"" + Narrow(caption) + "\" hidden");
 }
 
-std::vector<HWND> Controls(HWND window, const std::wstring& className) {
+std::vector<HWND> Controls(HWND window) {
     std::vector<HWND> all;
     ::EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+std::vector<HWND> Controls(HWND window, const std::wstring& className) {
     std::vector<HWND> matching;
-    for (HWND control : all)
+    for (HWND control : Controls(window))
         if (Lower(ClassOf(control)) == Lower(className)) matching.push_back(control);
     return matching;
 }

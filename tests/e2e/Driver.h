@@ -51,7 +51,8 @@ HWND WaitWindow(const Program& program, const std::wstring& caption);
 HWND WaitPage(const Program& program, const std::wstring& caption, const std::wstring& text);
 void WaitHidden(const Program& program, const std::wstring& caption);
 
-// Controls: class compared ignoring case ("Button", "Edit", "Static").
+// Controls: all of them, or those of a class, compared ignoring case ("Button", "Edit", "Static").
+std::vector<HWND> Controls(HWND window);
 std::vector<HWND> Controls(HWND window, const std::wstring& className);
 HWND TryFindControl(HWND window, const std::wstring& className, const std::wstring& caption);
 HWND FindControl(HWND window, const std::wstring& className, const std::wstring& caption);

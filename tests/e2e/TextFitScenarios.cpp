@@ -1,6 +1,8 @@
 // No clipped text: every static text that a window of the program shows fits
 // its control, measured here with the font the program makes for it (a font
 // handle of the program's process means nothing in this one).
+#include <algorithm>
+
 #include "e2e/Driver.h"
 #include "e2e/ProgramModel.h"
 #include "e2e/Scenario.h"
@@ -15,6 +17,19 @@ const std::wstring kIntro = L"Tallowbox 1.1.0";
 const wchar_t* const kBrowsers[] = {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome"};
 const wchar_t* const kOperationsWithBrowser[] = {L"Backup", L"Restore"};
 const wchar_t* const kOperationsAlone[] = {L"Backup (Safe)", L"Restore (Safe)", L"Convert"};
+
+// One line of text without the blank side bearings of its first and last
+// letters: the text needs room for its ink, and a neighbour may cover the rest.
+RECT Ink(HDC dc, const std::wstring& text, RECT line) {
+    ABC first{};
+    ABC last{};
+    if (text.empty() || !::GetCharABCWidthsW(dc, text.front(), text.front(), &first) ||
+        !::GetCharABCWidthsW(dc, text.back(), text.back(), &last))
+        return line;
+    line.left += std::max(0, first.abcA);
+    line.right -= std::max(0, last.abcC);
+    return line;
+}
 
 // Collects every text that does not fit, so one run names them all.
 class TextFitCheck {
@@ -37,23 +52,33 @@ private:
         ::GetClientRect(text, &client);
         const std::wstring caption = Text(text);
         RECT needed{0, 0, wraps ? client.right : 0, 0};
+        RECT drawn{};
         {
             win32::WindowDc screen(nullptr);
             win32::SelectedObject font(screen.Dc(), fonts_.Get(model->GetFont()));
             ::DrawTextW(screen.Dc(), caption.c_str(), static_cast<int>(caption.size()), &needed,
                         DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : 0));
+            drawn = wraps ? needed : Ink(screen.Dc(), caption, needed);
         }
         const std::string where = "\n  \"" + Narrow(caption) + "\" in \"" + Narrow(Text(window)) + "\"";
-        if (needed.right > client.right || needed.bottom > client.bottom)
-            Note(where + " needs " + std::to_string(needed.right) + " x " + std::to_string(needed.bottom) + ", has " +
+        if (drawn.right > client.right || drawn.bottom > client.bottom)
+            Note(where + " needs " + std::to_string(drawn.right) + " x " + std::to_string(drawn.bottom) + ", has " +
                  std::to_string(client.right) + " x " + std::to_string(client.bottom));
-        // A control that reaches past its window's edge is cut there.
-        RECT area = client;
-        ::MapWindowPoints(text, window, reinterpret_cast<POINT*>(&area), 2);
+        // A text is also cut where its window ends or another control covers it.
+        ::MapWindowPoints(text, window, reinterpret_cast<POINT*>(&drawn), 2);
         RECT inside{};
         ::GetClientRect(window, &inside);
-        if (area.left < 0 || area.top < 0 || area.right > inside.right || area.bottom > inside.bottom)
+        if (drawn.left < 0 || drawn.top < 0 || drawn.right > inside.right || drawn.bottom > inside.bottom)
             Note(where + " reaches past its window");
+        for (HWND other : Controls(window)) {
+            RECT area{};
+            RECT common{};
+            ::GetWindowRect(other, &area);
+            ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+            if (other != text && (::GetWindowLongW(other, GWL_STYLE) & WS_VISIBLE) &&
+                ::IntersectRect(&common, &drawn, &area))
+                Note(where + " is covered by \"" + Narrow(Text(other)) + "\"");
+        }
     }
 
     void Note(const std::string& misfit) {
