@@ -12,7 +12,7 @@ constexpr int kSafeEditTop = 321;
 // Image3 to Image7 stand beside the five browser items, in item order.
 constexpr int kFirstTick = 3;
 constexpr int kTickLeft = 223;
-constexpr int kFirstTickTop = 113;
+constexpr int kFirstTickTop = kBrowserChoiceBounds.top + 21;
 constexpr int kTickRowHeight = 23;
 }  // namespace
 
