@@ -5,13 +5,14 @@
 namespace app {
 
 namespace {
-constexpr ui::Bounds kDescriptionBounds{224, 45, 385, 28};
-constexpr ui::Bounds kBrowserChoiceBounds{237, 80, 185, 133};
+// The explanation takes three lines in Tahoma 8 pt; the browser choice starts below them.
+constexpr ui::Bounds kDescriptionBounds{224, 45, 385, 39};
+constexpr ui::Bounds kBrowserChoiceBounds{237, 92, 185, 133};
 constexpr int kSafeEditTop = 321;
 // Image3 to Image7 stand beside the five browser items, in item order.
 constexpr int kFirstTick = 3;
 constexpr int kTickLeft = 223;
-constexpr int kFirstTickTop = 101;
+constexpr int kFirstTickTop = kBrowserChoiceBounds.top + 21;
 constexpr int kTickRowHeight = 23;
 }  // namespace
 

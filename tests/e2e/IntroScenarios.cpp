@@ -117,3 +117,12 @@ E2E_SCENARIO(only_activation_from_the_program_counts) {
     Click(FindControl(WaitWindow(program, L"About"), L"Button", L"OK"));
     WaitUntil([&] { return !updateExists(); }, "the intro page activated on return from the about box");
 }
+
+// Also run against the packaged program by tests/package-check.
+E2E_SCENARIO(starts_at_the_intro_page) {
+    Program program(exePath);
+    HWND intro = WaitWindow(program, kIntro);
+    Expect(VisibleWindows(program) == std::vector<HWND>{intro}, "the intro page alone on screen");
+    Close(intro);
+    Expect(program.WaitExit() == 0, "the program ends with exit code 0 when the intro page is closed");
+}
