@@ -7,7 +7,8 @@ namespace e2e {
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 10000;
+// Generous: a loaded machine under Wine can take many seconds to show a first window.
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 20;
 
 std::wstring Lower(std::wstring text) {

@@ -17,6 +17,8 @@ const std::wstring kIntro = L"Tallowbox 1.1.0";
 const wchar_t* const kBrowsers[] = {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome"};
 const wchar_t* const kOperationsWithBrowser[] = {L"Backup", L"Restore"};
 const wchar_t* const kOperationsAlone[] = {L"Backup (Safe)", L"Restore (Safe)", L"Convert"};
+// The Opera path page says so when the prefix has no Opera; the box is answered first.
+const std::wstring kNoOpera = L"Settings Files Not Found.";
 
 // One line of text without the blank side bearings of its first and last
 // letters: the text needs room for its ink, and a neighbour may cover the rest.
@@ -96,6 +98,7 @@ void VisitPage(const Program& program, HWND intro, const wchar_t* operation, con
     Click(FindControl(intro, L"Button", operation));
     if (*browser) Click(FindControl(intro, L"Button", browser));
     PostClick(FindControl(intro, L"Button", L"Next >"));
+    if (std::wstring(operation) == L"Convert") AnswerMessageBox(program, kNoOpera);
     HWND page = nullptr;
     WaitUntil(
         [&] {
