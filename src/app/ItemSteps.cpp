@@ -2,7 +2,6 @@
 
 #include "services/FileChecks.h"
 #include "services/ShellOperations.h"
-#include "ui/Application.h"
 
 namespace app {
 
@@ -21,17 +20,11 @@ void CopyFiles(platform::System& system, const ItemStep& item, const ItemPaths& 
     }
 }
 
-std::wstring WithTrailingSeparator(const std::wstring& folder) {
-    return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
-}
-
 int CopyFolder(ItemPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const ItemPaths& paths) {
-    if (item.folderCopy == FolderCopy::Page) {
-        const platform::WindowHandle mainWindow = page.App().MainWindowHandle();
-        return services::PageCopy(system, mainWindow, source, WithTrailingSeparator(paths.folderTarget));
-    }
-    return services::CopyFolderTree(system, source, paths.folderTarget);
+    if (item.folderCopy == FolderCopy::Page)
+        return services::PageCopy(system, source, paths.folderTarget, &page.CopyReport());
+    return services::CopyFolderTree(system, source, paths.folderTarget, &page.CopyReport());
 }
 
 void ProcessFolder(ItemPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,

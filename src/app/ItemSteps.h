@@ -16,8 +16,8 @@ enum class IfFolderMissing {
     Untick,  // the box is unticked
 };
 
-// CopyFolderTree (no owner), or the page copy owned by the main window into
-// the target folder written with a trailing "\".
+// CopyFolderTree, or the page copy into the target folder, made when missing.
+// Both report to the page's copy report.
 enum class FolderCopy { Tree, Page };
 
 struct ItemStep {

@@ -1,33 +1,27 @@
 #include "services/ShellOperations.h"
 
+#include "services/FolderCopy.h"
+
 namespace services {
-namespace {
+int CopyFolderTree(platform::System& system, const std::wstring& source, const std::wstring& targetFolder,
+                   CopyProgress* progress) {
+    return CopyFolder(system, source, targetFolder, progress);
+}
+
+int PageCopy(platform::System& system, const std::wstring& source, const std::wstring& targetFolder,
+             CopyProgress* progress) {
+    const bool closed = !targetFolder.empty() && targetFolder.back() == L'\\';
+    return CopyFolder(system, source, closed ? targetFolder : targetFolder + L'\\', progress);
+}
 
 // Source and target lists each hold one path closed by a second NUL.
-int RunShell(platform::System& system, platform::WindowHandle owner, std::uint32_t operation, std::uint16_t flags,
-             const std::wstring& from, const std::wstring& to) {
-    platform::ShellFileRequest request;
-    request.owner = owner;
-    request.operation = operation;
-    request.from = from + L'\0';
-    request.to = to + L'\0';
-    request.flags = flags;
-    return system.ShellFileOperation(request);
-}
-
-}  // namespace
-
-int CopyFolderTree(platform::System& system, const std::wstring& source, const std::wstring& targetFolder) {
-    return RunShell(system, 0, platform::kFoCopy, platform::kShellCopyFlags, source, targetFolder);
-}
-
-int PageCopy(platform::System& system, platform::WindowHandle mainWindow, const std::wstring& source,
-             const std::wstring& targetFolder) {
-    return RunShell(system, mainWindow, platform::kFoCopy, platform::kShellCopyFlags, source, targetFolder);
-}
-
 void RenameShellItem(platform::System& system, const std::wstring& oldPath, const std::wstring& newPath) {
-    RunShell(system, 0, platform::kFoRename, platform::kShellRenameFlags, oldPath, newPath);
+    platform::ShellFileRequest request;
+    request.operation = platform::kFoRename;
+    request.from = oldPath + L'\0';
+    request.to = newPath + L'\0';
+    request.flags = platform::kShellRenameFlags;
+    system.ShellFileOperation(request);
 }
 
 bool CopyFileItem(platform::System& system, const std::wstring& source, const std::wstring& target) {

@@ -74,7 +74,7 @@ bool FakeSystem::FindFiles(const std::wstring& pattern, std::vector<platform::Fi
         const std::uint32_t attributes = child->folder ? platform::kAttributeDirectory | child->attributes
                                          : child->attributes != 0 ? child->attributes
                                                                   : platform::kAttributeNormal;
-        entries.push_back({child->name, attributes});
+        entries.push_back({child->name, attributes, child->folder ? 0 : child->content.size()});
     }
     if (entries.empty()) return Fail(platform::kErrorFileNotFound);
     return true;
