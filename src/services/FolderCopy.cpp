@@ -1,5 +1,6 @@
 #include "services/FolderCopy.h"
 
+#include <set>
 #include <vector>
 
 #include "services/LongPath.h"
@@ -42,12 +43,14 @@ private:
     void Scan(const std::wstring& folder, const std::wstring& relative);
     bool MakeFolderPath(const std::wstring& folder);
     void MakeFolder(const std::wstring& folder);
+    void NoteGuardedFiles(const std::wstring& folder);
     void CopyOneFile(const std::wstring& from, const std::wstring& to);
     void Failed(const std::wstring& path, std::uint32_t error);
 
     platform::System& system_;
     CopyProgress* progress_;
     std::vector<SourceEntry> entries_;
+    std::set<std::wstring> guarded_;   // PathKey of target files whose attributes refuse a copy
     int firstError_ = 0;
 };
 
@@ -73,6 +76,9 @@ int TreeCopy::Run(const std::wstring& source, const std::wstring& target) {
     if (sourceIsFolder && destinationAttributes != kInvalidFileAttributes && !IsFolder(destinationAttributes))
         return kCopyFolderOntoFile;
 
+    if (sourceIsFolder && IsFolder(destinationAttributes)) NoteGuardedFiles(to);
+    if (destinationAttributes != kInvalidFileAttributes && (destinationAttributes & kGuardingAttributes))
+        guarded_.insert(destinationKey);
     if (!MakeFolderPath(sourceIsFolder ? to : ParentFolder(to))) return firstError_;
     if (sourceIsFolder) Scan(from, {});
     else entries_.push_back({{}, false, 0});
@@ -125,24 +131,28 @@ bool TreeCopy::MakeFolderPath(const std::wstring& folder) {
     return false;
 }
 
+// A folder that is there already is merged into: its listing tells which
+// files of the target must lose their guarding attributes before the copy.
 void TreeCopy::MakeFolder(const std::wstring& folder) {
     if (system_.CreateDirectory(folder)) return;
     const std::uint32_t error = system_.LastError();
-    if (!IsFolder(system_.GetFileAttributes(folder))) Failed(folder, error);
+    if (IsFolder(system_.GetFileAttributes(folder))) NoteGuardedFiles(folder);
+    else Failed(folder, error);
+}
+
+void TreeCopy::NoteGuardedFiles(const std::wstring& folder) {
+    std::vector<platform::FindEntry> found;
+    if (!system_.FindFiles(Join(folder, L"*"), found)) return;
+    for (const platform::FindEntry& entry : found)
+        if ((entry.attributes & kGuardingAttributes) && !(entry.attributes & platform::kAttributeDirectory))
+            guarded_.insert(PathKey(Join(folder, entry.name)));
 }
 
 // Same-named files are replaced, as the shell replaces them without asking,
-// even where their attributes make CopyFileW refuse.
+// read-only ones too: their attributes go first, or CopyFileW would refuse.
 void TreeCopy::CopyOneFile(const std::wstring& from, const std::wstring& to) {
-    if (system_.CopyFile(from, to, false)) return;
-    const std::uint32_t error = system_.LastError();
-    const std::uint32_t present = system_.GetFileAttributes(to);
-    if (error == platform::kErrorAccessDenied && present != kInvalidFileAttributes && !IsFolder(present) &&
-        (present & kGuardingAttributes) != 0 && system_.SetFileAttributes(to, platform::kAttributeNormal)) {
-        if (system_.CopyFile(from, to, false)) return;
-        system_.SetFileAttributes(to, present);
-    }
-    Failed(from, error);
+    if (!guarded_.empty() && guarded_.count(PathKey(to))) system_.SetFileAttributes(to, platform::kAttributeNormal);
+    if (!system_.CopyFile(from, to, false)) Failed(from, system_.LastError());
 }
 
 void TreeCopy::Failed(const std::wstring& path, std::uint32_t error) {

@@ -4,8 +4,9 @@
 //   shell <from> <to>              the shell's copy (SHFileOperationW, flags 0x214)
 //   recursion <from> <to>          a bare FindFirstFileW + CopyFileW recursion
 //   engine <from> <to>             the program's folder copy, without its window
-//   program <tallowbox.exe> <to>   the real program's safe backup of Chrome, driven
-//                                  through its window, from "Next >" to "Finish"
+//   program <tallowbox.exe> <to>   the real program's Chrome backup (its
+//                                  "Extensions" item), driven through its window,
+//                                  from "Next >" to "Finish"
 // Each copy prints "seconds <s>" on success.
 #include "win32/WindowsApi.h"
 
@@ -72,9 +73,6 @@ int MakeTree(const std::wstring& root) {
             }
         }
     }
-    // What the safe backup looks for to know where Chrome keeps its tree.
-    ::CreateDirectoryW((root + L"\\Default").c_str(), nullptr);
-    if (!WriteBytes(root + L"\\Default\\Bookmarks", "{}", 2)) return 1;
     std::printf("files %d bytes %llu\n", kTopFolders * kSubFolders * kFilesPerFolder, static_cast<unsigned long long>(total));
     return 0;
 }
@@ -145,16 +143,16 @@ int Timed(int (*copy)(const std::wstring&, const std::wstring&), const std::wstr
     return 0;
 }
 
-// The intro page's "Backup (Safe)", Chrome, the location, then "Next >" until
+// The intro page's "Backup" and "Chrome", the location, then "Next >" until
 // "Finish" shows; a message box instead means the backup did not go through.
 int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
     try {
         e2e::Program program(exePath);
         HWND intro = e2e::WaitWindow(program, L"Tallowbox 1.1.0");
-        e2e::Click(e2e::FindControl(intro, L"Button", L"Backup (Safe)"));
+        e2e::Click(e2e::FindControl(intro, L"Button", L"Backup"));
+        e2e::Click(e2e::FindControl(intro, L"Button", L"Chrome"));
         e2e::PostClick(e2e::FindControl(intro, L"Button", L"Next >"));
-        HWND page = e2e::WaitPage(program, L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
-        e2e::Click(e2e::FindControl(page, L"Button", L"Chrome"));
+        HWND page = e2e::WaitPage(program, L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard");
         e2e::SetText(e2e::Controls(page, L"Edit").at(0), location);
         HWND finish = e2e::FindControl(page, L"Button", L"Finish");
         const Stopwatch stopwatch;

@@ -1,12 +1,14 @@
 // Firefox and Chrome backups and restores through the real program on both
 // profile layouts: seeded profiles go into a new backup folder with the pages'
 // layout, come back byte for byte after the profile was lost, and a running
-// browser stops the restore before it changes anything.
+// browser stops the restore before it changes anything. A long folder copy
+// shows the page's progress bar moving.
+#include "e2e/Driver.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "e2e/Driver.h"
 #include "e2e/FileTrees.h"
 #include "e2e/Scenario.h"
 
@@ -193,9 +195,11 @@ E2E_SCENARIO(chrome_round_trip_generation_5) {
 E2E_SCENARIO(long_copy_shows_the_bar_moving) {
     PinnedWindowsVersion pinned(Generation6().version);
     const std::wstring chrome = Generation6().places.local + L"\\Google";
-    const std::wstring extensions = chrome + L"\\Chrome\\User Data\\Default\\Extensions";
+    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
+    const std::wstring extensions = profile + L"\\Extensions";
     const std::wstring backup = kWork + L"\\backups\\long";
     Scratch scratch({chrome, kWork});
+    WriteFileBytes(profile + L"\\Bookmarks", "{}");
     for (int i = 0; i < 3000; ++i)
         WriteFileBytes(extensions + L"\\ext" + std::to_wstring(i % 40) + L"\\f" + std::to_wstring(i) + L".js",
                        std::string(200 + i % 900, 'x'));

@@ -137,7 +137,11 @@ private:
     bool MoveEntry(const std::wstring& from, const std::wstring& to, bool replace, bool copyAllowed);
     int ShellCopy(const std::wstring& from, const std::wstring& to);
     int ShellRename(const std::wstring& from, const std::wstring& to);
-    int CopyInto(const Node& source, Node& folder, const std::wstring& name);
+    struct ShellPaths {
+        std::size_t source;   // the length of the source entry's path
+        std::size_t target;   // the length of the path of the folder it goes into
+    };
+    int CopyInto(const Node& source, Node& folder, const std::wstring& name, ShellPaths paths);
     RegistryKey* KeyOf(platform::Handle key, std::int32_t& error);
     bool PrivilegeEnabled(std::uint64_t luid) const;
 

@@ -163,7 +163,8 @@ TEST_F(FolderCopyTest, CopiesPathsLongerThan260Characters) {
     const std::wstring copied = L"target\\" + deep + L"\\deep.txt";
     EXPECT_EQ(Tree(L"engine")[copied], "deep [0]");
     ASSERT_NO_FATAL_FAILURE(Build(L"shell", scene));
-    ShellCopy(At(L"shell\\source"), At(L"shell\\target"));
+    // The shell answers 0 all the same: it leaves out what it cannot reach.
+    EXPECT_EQ(ShellCopy(At(L"shell\\source"), At(L"shell\\target")), 0);
     EXPECT_EQ(Tree(L"shell").count(copied), 0u) << "the shell copied the deep file after all";
 }
 
