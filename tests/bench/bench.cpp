@@ -148,7 +148,12 @@ int Timed(int (*copy)(const std::wstring&, const std::wstring&), const std::wstr
 int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
     try {
         e2e::Program program(exePath);
-        HWND intro = e2e::WaitWindow(program, L"Tallowbox 1.1.0");
+        // Right after a large copy Wine may take longer to show a window than the driver waits.
+        HWND intro = nullptr;
+        for (int waited = 0; !(intro = e2e::TryFindWindow(program, L"Tallowbox 1.1.0")); waited += 100) {
+            if (waited > 120000) throw e2e::StepFailed("the program showed no window");
+            ::Sleep(100);
+        }
         e2e::Click(e2e::FindControl(intro, L"Button", L"Backup"));
         e2e::Click(e2e::FindControl(intro, L"Button", L"Chrome"));
         e2e::PostClick(e2e::FindControl(intro, L"Button", L"Next >"));
