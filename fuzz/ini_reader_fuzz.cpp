@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::wstring value = services::ReadIniValue(bytes, L"Profile0", L"Path");
     if (value.find(L'\n') != std::wstring::npos || value.find(L'\r') != std::wstring::npos) std::abort();
+    for (const std::wstring& section : services::ReadIniSectionNames(bytes))
+        if (section.find(L'\n') != std::wstring::npos || section.find(L'\r') != std::wstring::npos) std::abort();
     const std::wstring text = services::DecodeIniText(bytes);
     if (platform::FromUtf8(platform::ToUtf8(text)) != text) std::abort();
     return 0;

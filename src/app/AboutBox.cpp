@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 
+#include "app/BuildSettings.h"
 #include "app/Maker.h"
 #include "app/WindowClasses.h"
 #include "platform/System.h"
@@ -12,7 +13,7 @@ TAboutBox::TAboutBox(ui::Application& app, platform::System& system)
       Panel1(*this, L"Panel1", {8, 8, 281, 161}),
       ProgramIcon(*this, L"ProgramIcon", {8, 8, 265, 61}, ui::Picture::Logo, true, &Panel1),
       ProductName(*this, L"ProductName", {8, 75, 52, 13}, L"Tallowbox", &Panel1),
-      Version(*this, L"Version", {64, 75, 40, 13}, L"1.1.0", &Panel1),
+      Version(*this, L"Version", {64, 75, 40, 13}, build::kVersion, &Panel1),
       Comments(*this, L"Comments", {8, 94, 265, 13}, L"Written by the Tallowbox developers.", &Panel1),
       Label1(*this, L"Label1", {8, 113, 60, 13}, L"Home Page:", &Panel1),
       Label2(*this, L"Label2", {70, 113, 200, 13}, maker::HomePage(), &Panel1),

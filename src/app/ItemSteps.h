@@ -1,9 +1,12 @@
 #pragma once
-// The steps an item page's job is made of, written once: copy an item's
-// files, copy its folder under the item's guard, show its tick image. Each
-// page describes its items in one table and walks it with ProcessItems.
+// The steps an item page's job is made of, written once: save or restore an
+// item's registry keys, pause, copy its files, copy its folder under the
+// item's guard, show its tick image. Each page describes its items in one
+// table and walks it with ProcessItems.
+#include <cstdint>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/ItemPage.h"
@@ -20,14 +23,42 @@ enum class IfFolderMissing {
 // Both report to the page's copy report.
 enum class FolderCopy { Tree, Page };
 
+// HKEY_CURRENT_USER\key saved as the hive file ItemPaths::to + file.
+struct SaveKey {
+    std::wstring key;
+    std::wstring file;
+};
+
+// The hive file ItemPaths::from + file restored into HKEY_CURRENT_USER\key;
+// a hive file that is not there is passed over.
+struct RestoreKey {
+    std::wstring key;
+    std::wstring file;
+};
+
+// A wait that gives the registry time between keys; the windows keep painting.
+struct Pause {
+    std::uint32_t milliseconds;
+};
+
+using RegistryStep = std::variant<SaveKey, RestoreKey, Pause>;
+
+// Box number of an item that runs whatever is ticked and shows no tick image.
+inline constexpr int kAlways = 0;
+
 struct ItemStep {
-    int box;                            // CheckBox<box>
-    int tickImage;                      // Image<tickImage>
-    std::vector<std::wstring> files{};  // copied in this order, before the folder
+    int box;                            // CheckBox<box>, or kAlways
+    int tickImage = 0;                  // Image<tickImage>; none for kAlways
+    std::vector<std::wstring> files{};  // copied whole (CopyItemFile) in this order, before the folder
     std::wstring folder{};              // empty: the item has none
     IfFolderMissing ifFolderMissing = IfFolderMissing::Skip;
     FolderCopy folderCopy = FolderCopy::Tree;
     std::wstring deleteAfterFolder{};   // a file of the target that goes once the folder arrived
+    std::vector<RegistryStep> registry{};  // run first, in this order
+    std::wstring folderParent{};        // where the folder is read; empty: ItemPaths::from
+    std::wstring folderInto{};          // where the folder goes; empty: ItemPaths::folderTarget
+    std::wstring leaveOut{};            // a file directly in the folder that is not copied; the other
+                                        // entries go into folderInto\folder
 };
 
 // Where a job reads and writes: a file name is appended to from and to; a
@@ -38,10 +69,26 @@ struct ItemPaths {
     std::wstring folderTarget;
 };
 
+// Copies a folder as how says: CopyFolderTree into target, or the page copy
+// into target, made when missing. The copy reports to the page's bar and
+// failure report. Returns 0 when everything was copied.
+int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const std::wstring& source,
+                 const std::wstring& target);
+
 // Processes the ticked items in table order. An item's tick image is shown
-// once the item is done, when it has files or its folder was copied, and
-// unless a source that is there could not be copied: a missing source had
-// nothing to save, a failed copy did not save it.
-void ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
+// once the item is done: an item without a folder once its steps ran, an
+// item with a folder when it has files or its folder was copied; and never
+// when a source that is there could not be copied: a missing source had
+// nothing to save, a failed copy did not save it. A registry save or restore
+// the system refuses shows the system's text and the job goes on; a token
+// without the backup or restore privilege ends the job there with a
+// platform::SystemError that says the program needs "Run as administrator".
+// Returns false when a source that is there could not be copied.
+bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
+
+// The same walk on a page without item boxes (the safe pages): every step is
+// kAlways, else std::logic_error. Returns false when a source that is there
+// could not be copied.
+bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
 
 }  // namespace app

@@ -26,7 +26,7 @@ struct Program::Forms {
         : form1(app, system), form2(app, system), form3(app, system), form4(app, system), form5(app, system),
           form6(app, system), form7(app, system), form8(app, system), form9(app, system), form10(app, system),
           form11(app, system), aboutBox(app, system), form12(app, system), form14(app, system),
-          form15(app, system), form16(app) {}
+          form15(app, system), form16(app, system) {}
 
     TForm1 form1;
     browsers::TForm2 form2;

@@ -5,13 +5,14 @@
 namespace app {
 
 namespace {
-constexpr ui::Bounds kDescriptionBounds{224, 45, 385, 28};
-constexpr ui::Bounds kBrowserChoiceBounds{237, 80, 185, 133};
+// The explanation takes three lines in Tahoma 8 pt; the browser choice starts below them.
+constexpr ui::Bounds kDescriptionBounds{224, 45, 385, 39};
+constexpr ui::Bounds kBrowserChoiceBounds{237, 92, 185, 133};
 constexpr int kSafeEditTop = 321;
 // Image3 to Image7 stand beside the five browser items, in item order.
 constexpr int kFirstTick = 3;
 constexpr int kTickLeft = 223;
-constexpr int kFirstTickTop = 101;
+constexpr int kFirstTickTop = kBrowserChoiceBounds.top + 21;
 constexpr int kTickRowHeight = 23;
 }  // namespace
 
@@ -24,6 +25,11 @@ SafePage::SafePage(ui::Application& app, platform::System& system, const SafePag
         ticks_.push_back(std::make_unique<ui::Image>(*this, L"Image" + std::to_wstring(kFirstTick + row),
                                                      ui::Bounds{kTickLeft, kFirstTickTop + row * kTickRowHeight, 8, 11},
                                                      ui::Picture::Tick, false));
+}
+
+void SafePage::FinishJob(int tickImage, bool allCopied) {
+    if (allCopied) ShowTick(tickImage);
+    Done();
 }
 
 }  // namespace app

@@ -21,6 +21,11 @@ public:
     ui::Label Label2;
     ui::RadioGroup RadioGroup2;
 
+protected:
+    // The job's end: the chosen browser's tick image once everything was
+    // copied, and "Finish" in the place of "Next >".
+    void FinishJob(int tickImage, bool allCopied);
+
 private:
     std::vector<std::unique_ptr<ui::Image>> ticks_;
 };

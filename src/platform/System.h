@@ -4,7 +4,9 @@
 // error does on Windows. Win32System makes the real calls, FakeSystem (tests)
 // is an in-memory Windows, and one contract suite holds both to the same rules.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/WinConstants.h"
@@ -22,6 +24,13 @@ struct FindEntry {
 
 // SHFILEOPSTRUCTW as the logic fills it; from and to are NUL-separated lists
 // closed by a second NUL.
+// What an HTTP server answered, before the body.
+struct HttpHead {
+    std::uint32_t status = 0;    // 200, 301, 404...
+    std::wstring location;       // the Location header of a redirection
+    std::int64_t length = -1;    // Content-Length; -1 when the server sends none
+};
+
 struct ShellFileRequest {
     WindowHandle owner = 0;
     std::uint32_t operation = 0;  // FO_COPY, FO_RENAME
@@ -86,6 +95,26 @@ public:
 
     virtual void Sleep(std::uint32_t milliseconds) = 0;
     virtual std::wstring ErrorText(std::uint32_t code) = 0;  // FormatMessageW from the system
+
+    // Web update: fetching, writing the download in blocks, checking and starting it.
+    // One HTTP GET of an http or https address, following no redirection and
+    // taking nothing from a cache. head is filled before the first block;
+    // block returns false to stop. False when the server cannot be reached or
+    // the transfer breaks off.
+    virtual bool HttpGet(const std::wstring& address, HttpHead& head,
+                         const std::function<bool(std::string_view)>& block) = 0;
+    virtual std::wstring GetTempFolder() = 0;  // GetTempPathW: with a trailing backslash
+    // Creates or empties a file for writing, shared with nobody; CloseHandle lets go.
+    virtual bool CreateFileForWrite(const std::wstring& path, Handle& file) = 0;
+    virtual bool WriteToFile(Handle file, std::string_view bytes) = 0;
+    // Opens a file for reading while others may read it but neither write,
+    // rename nor delete it: the file stays as checked until it is started.
+    virtual bool OpenFileHeld(const std::wstring& path, Handle& file) = 0;
+    // WinVerifyTrust of the held file, then its signer certificate's subject
+    // (X.500 form, "CN=...") compared with signer.
+    virtual bool CheckSignature(Handle file, const std::wstring& path, const std::wstring& signer) = 0;
+    // CreateProcessW of "path" parameters, in the file's folder.
+    virtual bool StartProgram(const std::wstring& path, const std::wstring& parameters) = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Where Firefox's first profile lies, from the "Path" value of "profiles.ini".
+// Where a Firefox profile lies, from its path value in "profiles.ini".
 // A relative value (normally "Profiles/xxxxxxxx.default") lies under the
 // Firefox folder; a drive or network path is the profile folder itself.
 #include <string>

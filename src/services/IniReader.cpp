@@ -62,6 +62,30 @@ std::wstring_view Unquote(std::wstring_view value) {
     return value;
 }
 
+// Calls onSection with each section's name and onPair with each key and value,
+// in file order, as the system's profile reader sees them; a true from onPair
+// ends the walk.
+template <typename OnSection, typename OnPair>
+void WalkIni(std::string_view bytes, OnSection onSection, OnPair onPair) {
+    const std::wstring decoded = DecodeIniText(bytes);
+    // The value is a C string to the reader: nothing after a NUL is seen.
+    const std::wstring_view text = std::wstring_view(decoded).substr(0, decoded.find(L'\0'));
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(L"\r\n", start), text.size());
+        const std::wstring_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == L';' || line.front() == L'#') continue;
+        if (line.front() == L'[') {
+            onSection(Trim(line.substr(1, line.find(L']') - 1)));
+            continue;
+        }
+        const std::size_t equals = line.find(L'=');
+        if (equals == std::wstring_view::npos) continue;
+        if (onPair(Trim(line.substr(0, equals)), Unquote(Trim(line.substr(equals + 1))))) return;
+    }
+}
+
 }  // namespace
 
 std::wstring DecodeIniText(std::string_view bytes) {
@@ -74,27 +98,26 @@ std::wstring DecodeIniText(std::string_view bytes) {
 }
 
 std::wstring ReadIniValue(std::string_view bytes, std::wstring_view section, std::wstring_view key) {
-    const std::wstring decoded = DecodeIniText(bytes);
-    // The value is a C string to the reader: nothing after a NUL is seen.
-    const std::wstring_view text = std::wstring_view(decoded).substr(0, decoded.find(L'\0'));
     bool inSection = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(L"\r\n", start), text.size());
-        const std::wstring_view line = Trim(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line.front() == L';' || line.front() == L'#') continue;
-        if (line.front() == L'[') {
-            const std::wstring_view name = line.substr(1, line.find(L']') - 1);
-            inSection = platform::EqualsIgnoreCase(Trim(name), section);
-            continue;
-        }
-        const std::size_t equals = line.find(L'=');
-        if (!inSection || equals == std::wstring_view::npos) continue;
-        if (platform::EqualsIgnoreCase(Trim(line.substr(0, equals)), key))
-            return std::wstring(Unquote(Trim(line.substr(equals + 1))));
-    }
-    return {};
+    std::wstring value;
+    WalkIni(
+        bytes,
+        [&](std::wstring_view name) { inSection = platform::EqualsIgnoreCase(name, section); },
+        [&](std::wstring_view name, std::wstring_view found) {
+            if (!inSection || !platform::EqualsIgnoreCase(name, key)) return false;
+            value = found;
+            return true;
+        });
+    return value;
+}
+
+std::vector<std::wstring> ReadIniSectionNames(std::string_view bytes) {
+    std::vector<std::wstring> names;
+    WalkIni(
+        bytes,
+        [&](std::wstring_view name) { names.emplace_back(name); },
+        [](std::wstring_view, std::wstring_view) { return false; });
+    return names;
 }
 
 }  // namespace services

@@ -5,6 +5,7 @@
 // when the bytes are not UTF-8.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -16,5 +17,9 @@ std::wstring DecodeIniText(std::string_view bytes);
 // starting with ";" or "#" are comments, and the first of several values
 // wins. Empty when the section or key is missing.
 std::wstring ReadIniValue(std::string_view bytes, std::wstring_view section, std::wstring_view key);
+
+// The names of the sections in file order, blanks around them dropped; a name
+// that occurs twice is listed twice.
+std::vector<std::wstring> ReadIniSectionNames(std::string_view bytes);
 
 }  // namespace services

@@ -23,6 +23,14 @@ int CopyFolderTree(platform::System& system, const std::wstring& source, const s
 int PageCopy(platform::System& system, const std::wstring& source, const std::wstring& targetFolder,
              CopyProgress* progress = nullptr);
 
+// Copies the entries of the folder source into the folder copy (made when
+// missing), merging as CopyFolderTree does, except the file leftOut that
+// stands directly in source; entries of that name deeper down are copied.
+// Nothing in source changes. Returns the first failure of the entries'
+// copies, 0 also when nothing but leftOut was there. progress may be null.
+int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
+                          const std::wstring& leftOut, CopyProgress* progress = nullptr);
+
 // Gives a file or folder a new name within its folder.
 void RenameShellItem(platform::System& system, const std::wstring& oldPath, const std::wstring& newPath);
 

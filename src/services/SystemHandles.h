@@ -29,6 +29,7 @@ struct CloseKey {
 };
 
 using TokenHandle = SystemHandle<CloseToken>;
+using FileHandle = SystemHandle<CloseToken>;  // files close as tokens do
 using KeyHandle = SystemHandle<CloseKey>;
 
 }  // namespace services

@@ -38,6 +38,8 @@ int Application::MessageBox(const std::wstring& text, const std::wstring& captio
     return backend_.MessageBox(active_, text, caption, style);
 }
 
+int Application::ShowTextWindow(TextWindow& window) { return backend_.ShowTextWindow(active_, window); }
+
 void Application::ShowMessage(const std::wstring& text) { MessageBox(text, title_, kMbOk); }
 
 void Application::ReportError(const std::exception& error) {

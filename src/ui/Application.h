@@ -27,6 +27,16 @@ constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
+// A window that shows a text read-only, with OK, Cancel and one check box.
+struct TextWindow {
+    std::wstring caption;
+    std::wstring text;            // lines end with '\n'
+    std::wstring okCaption;
+    std::wstring cancelCaption;
+    std::wstring checkCaption;
+    bool checked = true;          // as the user left it
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -35,6 +45,8 @@ public:
     virtual void HideForm(Form& form) = 0;
     virtual void ControlChanged(Control& control) = 0;
     virtual int MessageBox(Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) = 0;
+    // Modal: kIdOk or kIdCancel, with window.checked as the user left it.
+    virtual int ShowTextWindow(Form* owner, TextWindow& window) = 0;
     virtual void RunLoop() = 0;      // returns once Terminate was asked
     // Lets the windows paint from inside a running handler; input stays refused.
     virtual void ServePendingMessages() = 0;
@@ -66,6 +78,8 @@ public:
 
     // A modal box owned by the active form.
     int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned style);
+    // A modal text window owned by the active form.
+    int ShowTextWindow(TextWindow& window);
     // The pages' plain refusal: OK button, the title as caption.
     void ShowMessage(const std::wstring& text);
     // The standard error report: the error's text in a message box; the program goes on.

@@ -10,8 +10,6 @@ namespace win32 {
 
 namespace {
 
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
-
 struct Frame {
     DWORD style;
     DWORD exStyle;
@@ -49,10 +47,9 @@ bool BelongsToThisProcess(HWND window) {
 FormWindow::FormWindow(ui::Form& form, ViewContext& view) : form_(form), view_(view) {
     Create();
     const auto& controls = form_.Controls();
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const int firstId = kFirstControlId + static_cast<int>(i) * NativeControl::kIdsPerControl;
-        controls_.push_back(std::make_unique<NativeControl>(Handle(), *controls[i], firstId, view_));
-    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        controls_.push_back(
+            std::make_unique<NativeControl>(Handle(), *controls[i], NativeControl::FirstIdOf(static_cast<int>(i)), view_));
     for (const auto& control : controls_) control->Sync();
 }
 
@@ -203,8 +200,8 @@ LRESULT FormWindow::OnGetDefaultId() const {
 }
 
 NativeControl* FormWindow::ControlById(int id) const {
-    const int index = (id - kFirstControlId) / NativeControl::kIdsPerControl;
-    if (id < kFirstControlId || index >= static_cast<int>(controls_.size())) return nullptr;
+    const int index = NativeControl::IndexOf(id);
+    if (index < 0 || index >= static_cast<int>(controls_.size())) return nullptr;
     return controls_[index].get();
 }
 

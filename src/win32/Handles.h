@@ -6,6 +6,8 @@
 
 #include "win32/WindowsApi.h"
 
+#include <wininet.h>
+
 namespace win32 {
 
 template <typename T, typename Closer>
@@ -64,10 +66,17 @@ struct KeyCloser {
     static void Close(HKEY key) { ::RegCloseKey(key); }
 };
 
+struct InternetCloser {
+    static HINTERNET Invalid() { return nullptr; }
+    static void Close(HINTERNET handle) { ::InternetCloseHandle(handle); }
+};
+
 using UniqueToken = UniqueHandle<HANDLE, KernelCloser>;
 using UniqueFile = UniqueHandle<HANDLE, FileCloser>;
 using UniqueSnapshot = UniqueHandle<HANDLE, FileCloser>;
 using UniqueFind = UniqueHandle<HANDLE, FindCloser>;
 using UniqueKey = UniqueHandle<HKEY, KeyCloser>;
+using UniqueInternet = UniqueHandle<HINTERNET, InternetCloser>;
+using UniqueProcess = UniqueHandle<HANDLE, KernelCloser>;
 
 }  // namespace win32

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/Application.h"
@@ -55,7 +56,9 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
     : form_(form), model_(model), firstId_(firstId), view_(view) {
     const std::wstring& caption = model.Caption();
     switch (model.GetKind()) {
-        case ui::Kind::Label: main_ = Create(L"STATIC", caption, StyleFor(model), LabelArea(), firstId_); break;
+        case ui::Kind::Label:  // sized to its text by Sync
+            main_ = Create(L"STATIC", caption, StyleFor(model), Area(), firstId_);
+            break;
         case ui::Kind::Button:
         case ui::Kind::CheckBox: main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_); break;
         case ui::Kind::RadioGroup:
@@ -116,20 +119,26 @@ RECT NativeControl::Area() const {
     return Offset(model_.GetBounds(), left, top);
 }
 
-// A label without a size takes the size of its text.
+// A label sizes itself to its text in the font it is shown with, never
+// smaller than its bounds: one line grows in width; a word-wrapped label
+// keeps its width and grows in height.
 RECT NativeControl::LabelArea() const {
     RECT area = Area();
     const ui::Bounds& bounds = model_.GetBounds();
-    if (bounds.width > 0 && bounds.height > 0) return area;
-    WindowDc screen(nullptr);
-    SelectedObject font(screen.Dc(), view_.fonts.Get(model_.GetFont()));
-    RECT measured{0, 0, bounds.width, 0};
     const bool wrap = static_cast<const ui::Label&>(model_).wordWrap && bounds.width > 0;
+    SelectedObject font(view_.measuring.get(), view_.fonts.Get(model_.GetFont()));
+    RECT needed{0, 0, wrap ? bounds.width : 0, 0};
     const std::wstring& text = model_.Caption().empty() ? L" " : model_.Caption();
-    ::DrawTextW(screen.Dc(), text.c_str(), static_cast<int>(text.size()), &measured,
-                DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
-    if (bounds.width <= 0) area.right = area.left + Width(measured);
-    if (bounds.height <= 0) area.bottom = area.top + Height(measured);
+    // As the static control draws it: tabs expanded, no prefix, wrapped where the label wraps.
+    ::DrawTextW(view_.measuring.get(), text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0));
+    int width = Width(needed);
+    // One line ends with its last letter's ink: the blank after it may lie under the next control.
+    ABC last{};
+    if (!wrap && ::GetCharABCWidthsW(view_.measuring.get(), text.back(), text.back(), &last))
+        width -= std::max(0, last.abcC);
+    if (!wrap) area.right = area.left + std::max(bounds.width, width);
+    area.bottom = area.top + std::max(bounds.height, Height(needed));
     return area;
 }
 

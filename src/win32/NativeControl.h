@@ -13,8 +13,12 @@ namespace win32 {
 
 class NativeControl {
 public:
-    // Each control owns the command ids firstId .. firstId + kIdsPerControl - 1.
+    // Each control owns the command ids firstId .. firstId + kIdsPerControl - 1;
+    // control i of a form starts at FirstIdOf(i), clear of IDOK and IDCANCEL.
     static constexpr int kIdsPerControl = 16;
+    static constexpr int FirstIdOf(int index) { return kFirstControlId + index * kIdsPerControl; }
+    // The index of the control owning a command id, or -1.
+    static constexpr int IndexOf(int id) { return id < kFirstControlId ? -1 : (id - kFirstControlId) / kIdsPerControl; }
 
     NativeControl(HWND form, ui::Control& model, int firstId, ViewContext& view);
     NativeControl(const NativeControl&) = delete;
@@ -32,6 +36,8 @@ public:
     void Command(int id, int code, bool inputBlocked);
 
 private:
+    static constexpr int kFirstControlId = 100;
+
     HWND Create(const wchar_t* windowClass, const std::wstring& text, DWORD style, const RECT& area, int id,
                 DWORD exStyle = 0);
     void CreateRadioItems(const RECT& area);

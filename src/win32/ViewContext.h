@@ -1,7 +1,8 @@
 #pragma once
-// What every window of the view shares: the module, fonts, pictures, whether
-// a box of the view itself (folder browser, message box) is open, and the
-// order in which the forms were last active.
+// What every window of the view shares: the module, fonts, pictures, a device
+// context to measure texts in, whether a box of the view itself (folder
+// browser, message box) is open, and the order in which the forms were last
+// active.
 #include <vector>
 
 #include "win32/Artwork.h"
@@ -17,6 +18,7 @@ struct ViewContext {
     HINSTANCE instance;
     FontCache fonts;
     Artwork artwork;
+    MemoryDc measuring{::CreateCompatibleDC(nullptr)};  // like the screen
     int openBoxes = 0;
     std::vector<HWND> lastActive;  // most recent first
 };

@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "win32/MessagePump.h"
+#include "win32/TextWindowDialog.h"
 
 namespace win32 {
 
@@ -39,6 +40,13 @@ int Win32Backend::MessageBox(ui::Form* owner, const std::wstring& text, const st
     HWND ownerHandle = window ? window->Handle() : ::GetActiveWindow();
     OpenBox open(view_);
     return ::MessageBoxW(ownerHandle, text.c_str(), caption.c_str(), style);
+}
+
+int Win32Backend::ShowTextWindow(ui::Form* owner, ui::TextWindow& window) {
+    const FormWindow* form = owner ? WindowOf(*owner) : nullptr;
+    OpenBox open(view_);
+    const int answer = ShowTextWindowDialog(view_.instance, form ? form->Handle() : ::GetActiveWindow(), window);
+    return answer == IDOK ? ui::kIdOk : ui::kIdCancel;
 }
 
 void Win32Backend::RunLoop() {

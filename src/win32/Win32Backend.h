@@ -23,6 +23,7 @@ public:
     void HideForm(ui::Form& form) override;
     void ControlChanged(ui::Control& control) override;
     int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
+    int ShowTextWindow(ui::Form* owner, ui::TextWindow& window) override;
     void RunLoop() override;
     void ServePendingMessages() override;
     void Terminate() override;

@@ -51,6 +51,16 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
     std::wstring ErrorText(std::uint32_t code) override;
 
+    // Web update (Win32SystemWeb.cpp)
+    bool HttpGet(const std::wstring& address, platform::HttpHead& head,
+                 const std::function<bool(std::string_view)>& block) override;
+    std::wstring GetTempFolder() override;
+    bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
+    bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
+
 private:
     // Keeps the thread's last error of a call that just failed; returns false.
     bool Failed();

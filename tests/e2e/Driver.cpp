@@ -96,12 +96,19 @@ void WaitUntil(const std::function<bool()>& condition, const std::string& what) 
     }
 }
 
-std::vector<HWND> VisibleWindows(const Program& program) {
+std::vector<HWND> Windows(const Program& program) {
     std::vector<HWND> all;
     ::EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&all));
-    std::vector<HWND> visible;
+    std::vector<HWND> own;
     for (HWND window : all)
-        if (::IsWindowVisible(window) && OfProgram(window, program)) visible.push_back(window);
+        if (OfProgram(window, program)) own.push_back(window);
+    return own;
+}
+
+std::vector<HWND> VisibleWindows(const Program& program) {
+    std::vector<HWND> visible;
+    for (HWND window : Windows(program))
+        if (::IsWindowVisible(window)) visible.push_back(window);
     return visible;
 }
 
@@ -133,11 +140,15 @@ void WaitHidden(const Program& program, const std::wstring& caption) {
     WaitUntil([&] { return TryFindWindow(program, caption) == nullptr; }, "window \"" + Narrow(caption) + "\" hidden");
 }
 
-std::vector<HWND> Controls(HWND window, const std::wstring& className) {
+std::vector<HWND> Controls(HWND window) {
     std::vector<HWND> all;
     ::EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+std::vector<HWND> Controls(HWND window, const std::wstring& className) {
     std::vector<HWND> matching;
-    for (HWND control : all)
+    for (HWND control : Controls(window))
         if (Lower(ClassOf(control)) == Lower(className)) matching.push_back(control);
     return matching;
 }

@@ -42,7 +42,8 @@ private:
 void Expect(bool condition, const std::string& what);
 void WaitUntil(const std::function<bool()>& condition, const std::string& what);
 
-// Top-level windows of the program.
+// Top-level windows of the program: all of them, shown or hidden, or the visible ones.
+std::vector<HWND> Windows(const Program& program);
 std::vector<HWND> VisibleWindows(const Program& program);
 HWND TryFindWindow(const Program& program, const std::wstring& caption);  // visible only
 HWND WaitWindow(const Program& program, const std::wstring& caption);
@@ -50,7 +51,8 @@ HWND WaitWindow(const Program& program, const std::wstring& caption);
 HWND WaitPage(const Program& program, const std::wstring& caption, const std::wstring& text);
 void WaitHidden(const Program& program, const std::wstring& caption);
 
-// Controls: class compared ignoring case ("Button", "Edit", "Static").
+// Controls: all of them, or those of a class, compared ignoring case ("Button", "Edit", "Static").
+std::vector<HWND> Controls(HWND window);
 std::vector<HWND> Controls(HWND window, const std::wstring& className);
 HWND TryFindControl(HWND window, const std::wstring& className, const std::wstring& caption);
 HWND FindControl(HWND window, const std::wstring& className, const std::wstring& caption);

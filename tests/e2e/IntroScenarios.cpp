@@ -14,6 +14,7 @@ struct Dispatch {
     const wchar_t* browser;   // empty: none chosen for this row
     const wchar_t* caption;
     const wchar_t* heading;
+    const wchar_t* message = L"";  // shown as the page comes up, Opera not being installed
 };
 
 // In the intro page's order of tests; the browser chosen last stays chosen, so
@@ -31,7 +32,7 @@ const Dispatch kDispatch[] = {
     {L"Restore", L"Safari", L"Restore - Safari", L"Welcome to Safari Restore Wizard"},
     {L"Backup (Safe)", L"", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard"},
     {L"Restore (Safe)", L"", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard"},
-    {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard"},
+    {L"Convert", L"", L"Convert - Opera", L"Welcome to Tallowbox Wizard", L"Settings Files Not Found."},
 };
 
 HWND ShowPage(const Program& program, HWND intro, const Dispatch& row) {
@@ -39,6 +40,7 @@ HWND ShowPage(const Program& program, HWND intro, const Dispatch& row) {
     if (*row.browser) Click(FindControl(intro, L"Button", row.browser));
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, row.caption, row.heading);
+    if (*row.message) AnswerMessageBox(program, row.message);
     WaitHidden(program, kIntro);
     return page;
 }
@@ -114,4 +116,13 @@ E2E_SCENARIO(only_activation_from_the_program_counts) {
     Click(FindControl(intro, L"Button", L"?"));
     Click(FindControl(WaitWindow(program, L"About"), L"Button", L"OK"));
     WaitUntil([&] { return !updateExists(); }, "the intro page activated on return from the about box");
+}
+
+// Also run against the packaged program by tests/package-check.
+E2E_SCENARIO(starts_at_the_intro_page) {
+    Program program(exePath);
+    HWND intro = WaitWindow(program, kIntro);
+    Expect(VisibleWindows(program) == std::vector<HWND>{intro}, "the intro page alone on screen");
+    Close(intro);
+    Expect(program.WaitExit() == 0, "the program ends with exit code 0 when the intro page is closed");
 }

@@ -10,13 +10,13 @@
 #include <algorithm>
 
 #include "e2e/FileTrees.h"
+#include "e2e/JobSteps.h"
 #include "e2e/Scenario.h"
 
 namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
 const std::wstring kWork = L"C:\\tallowbox-e2e-jobs";
 
 const std::set<std::wstring> kFirefoxFiles = {
@@ -30,66 +30,6 @@ const std::set<std::wstring> kChromeFiles = {
     L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
     L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
 const std::set<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
-
-std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set<std::wstring>& folders) {
-    std::set<std::wstring> names = files;
-    names.insert(folders.begin(), folders.end());
-    return names;
-}
-
-struct Layout {
-    const wchar_t* version;  // as Wine's prefix takes it
-    ProfilePlaces places;
-};
-
-Layout Generation6() { return {L"win7", UsersPlaces()}; }
-Layout Generation5() { return {L"winxp64", DocumentsAndSettingsPlaces()}; }
-
-struct PageNames {
-    const wchar_t* operation;
-    const wchar_t* browser;
-    const wchar_t* caption;
-    const wchar_t* heading;
-};
-
-const PageNames kFirefoxBackup{L"Backup", L"Firefox", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard"};
-const PageNames kFirefoxRestore{L"Restore", L"Firefox", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard"};
-const PageNames kChromeBackup{L"Backup", L"Chrome", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard"};
-const PageNames kChromeRestore{L"Restore", L"Chrome", L"Tallowbox - Restore",
-                               L"Welcome to Google Chrome Restore Wizard"};
-
-// From the intro page to the page, "Select All", the location typed; returns
-// the page with its "Next >" still to press.
-HWND PreparePage(const Program& program, const PageNames& names, const std::wstring& location) {
-    HWND intro = WaitWindow(program, kIntro);
-    Click(FindControl(intro, L"Button", names.operation));
-    Click(FindControl(intro, L"Button", names.browser));
-    PostClick(FindControl(intro, L"Button", L"Next >"));
-    HWND page = WaitPage(program, names.caption, names.heading);
-    Click(FindControl(page, L"Button", L"Select All"));
-    // The edit keeps what was typed on an earlier visit, so it is found as the page's one edit.
-    const std::vector<HWND> edits = Controls(page, L"Edit");
-    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
-    SetText(edits[0], location);
-    return page;
-}
-
-// Runs the page's job to its end and goes back to the intro page.
-void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
-    HWND page = PreparePage(program, names, location);
-    Click(FindControl(page, L"Button", L"Next >"));
-    Expect(Visible(FindControl(page, L"Button", L"Finish")), Narrow(names.heading) + ": \"Finish\" after the job");
-    Click(FindControl(page, L"Button", L"< Back"));
-}
-
-void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
-                   const std::wstring& message) {
-    HWND page = PreparePage(program, names, location);
-    PostClick(FindControl(page, L"Button", L"Next >"));
-    AnswerMessageBox(program, message);
-    Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");
-    Click(FindControl(page, L"Button", L"< Back"));
-}
 
 void FirefoxRoundTrip(const std::wstring& exePath, const Layout& layout) {
     PinnedWindowsVersion pinned(layout.version);
@@ -170,11 +110,6 @@ std::vector<int> BarPositionsUntilFinished(HWND page) {
     Expect(!Visible(bars[0]), "the bar is hidden once the job ended");
     return positions;
 }
-
-// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
-struct DocumentsAndSettingsTree {
-    Scratch scratch{{DocumentsAndSettings()}};
-};
 
 }  // namespace
 

@@ -78,6 +78,7 @@ FakeSystem::FakeSystem()
     AddDrive(L'C');
     MakeFolder(windowsDirectory_);
     MakeFolder(appData_);
+    MakeFolder(tempFolder_);
     // A user's token: the system account's privileges are missing.
     for (const auto& known : kKnownPrivileges) privileges_[known.luid].held = known.luid != LuidOf(L"SeTcbPrivilege");
     privileges_[LuidOf(L"SeChangeNotifyPrivilege")].enabled = true;
@@ -182,6 +183,11 @@ bool FakeSystem::CloseHandle(platform::Handle handle) {
     if (where.node && where.node->exclusiveOpens > 0) --where.node->exclusiveOpens;
     fileLocks_.erase(lock);
     return true;
+}
+
+void FakeSystem::Sleep(std::uint32_t milliseconds) {
+    sleeps_.push_back(milliseconds);
+    journal_.push_back(L"sleep " + std::to_wstring(milliseconds));
 }
 
 std::wstring FakeSystem::ErrorText(std::uint32_t code) {

@@ -6,10 +6,12 @@
 // suite holds it to what the real system does. Sleeps and shell requests are
 // recorded, never carried out in time or on screen.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fake/FakeFileTree.h"
@@ -69,7 +71,7 @@ public:
     std::int32_t RegDeleteTree(const std::wstring& subKey) override;
     std::int32_t RegCloseKey(platform::Handle key) override;
 
-    void Sleep(std::uint32_t milliseconds) override { sleeps_.push_back(milliseconds); }
+    void Sleep(std::uint32_t milliseconds) override;
     std::wstring ErrorText(std::uint32_t code) override;
 
     // --- Setting the scene ---
@@ -123,8 +125,46 @@ public:
     const std::vector<platform::ShellFileRequest>& ShellRequests() const { return shellRequests_; }
     const std::vector<ShellOpenRecord>& ShellOpens() const { return shellOpens_; }
     const std::vector<std::uint32_t>& Sleeps() const { return sleeps_; }
+    // Registry saves and restores, shell requests, files copied and sleeps in
+    // the order made, one line each: "save <key> > <file>", "restore <key> <
+    // <file>", "shell <from> > <to>" (a list's paths joined by " + "),
+    // "copy <from> > <to>" (a file that arrived), "sleep <ms>".
+    const std::vector<std::wstring>& Journal() const { return journal_; }
     // Tokens, keys and file handles handed out and not yet closed.
     std::size_t OpenHandleCount() const;
+
+    // --- Web update: a web server, code signatures and started programs ---
+    bool HttpGet(const std::wstring& address, platform::HttpHead& head,
+                 const std::function<bool(std::string_view)>& block) override;
+    std::wstring GetTempFolder() override { return tempFolder_; }
+    bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
+    bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
+    bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
+
+    struct WebReply {
+        std::uint32_t status = 200;
+        std::string body;
+        std::wstring location;
+        bool sendsLength = true;
+        std::size_t breaksAfter = std::string::npos;  // the transfer breaks off after this many bytes
+    };
+    // An address nobody serves cannot be reached, as a server that is down.
+    void ServeWeb(const std::wstring& address, WebReply reply) { web_[address] = std::move(reply); }
+    static constexpr std::size_t kWebBlock = 1024;
+    // Files with exactly this content carry a valid signature of signer;
+    // trusted: whether its chain ends at a trusted root.
+    void SignContent(const std::string& content, std::wstring signer, bool trusted = true);
+    void SetTempFolder(std::wstring folder) { tempFolder_ = std::move(folder); }
+    struct StartRecord {
+        std::wstring path;
+        std::wstring parameters;
+        bool held = false;   // the file was held open when it was started
+    };
+    const std::vector<std::wstring>& WebRequests() const { return webRequests_; }
+    const std::vector<StartRecord>& Starts() const { return starts_; }
 
 private:
     bool Fail(std::uint32_t error);
@@ -178,6 +218,19 @@ private:
     std::vector<platform::ShellFileRequest> shellRequests_;
     std::vector<ShellOpenRecord> shellOpens_;
     std::vector<std::uint32_t> sleeps_;
+    std::vector<std::wstring> journal_;
+
+    // Web update
+    std::map<std::wstring, WebReply> web_;
+    struct Signature {
+        std::wstring signer;
+        bool trusted = true;
+    };
+    std::map<std::string, Signature> signatures_;   // by signed content
+    std::wstring tempFolder_ = L"C:\\Temp\\";
+    std::set<platform::Handle> writers_;
+    std::vector<std::wstring> webRequests_;
+    std::vector<StartRecord> starts_;
 };
 
 }  // namespace fake

@@ -51,6 +51,7 @@ std::int32_t FakeSystem::RegSaveKey(platform::Handle key, const std::wstring& fi
     std::int32_t error = 0;
     const RegistryKey* saved = KeyOf(key, error);
     if (!saved) return error;
+    journal_.push_back(L"save " + keys_[key] + L" > " + file);
     if (!PrivilegeEnabled(kBackupPrivilege)) return Code(platform::kErrorPrivilegeNotHeld);
     ParsedPath parsed;
     if (const auto bad = ParsePath(file, currentDirectory_, parsed)) return Code(bad);
@@ -65,6 +66,7 @@ std::int32_t FakeSystem::RegRestoreKey(platform::Handle key, const std::wstring&
     std::int32_t error = 0;
     RegistryKey* restored = KeyOf(key, error);
     if (!restored) return error;
+    journal_.push_back(L"restore " + keys_[key] + L" < " + file);
     if (!PrivilegeEnabled(kRestorePrivilege)) return Code(platform::kErrorPrivilegeNotHeld);
     const std::wstring keyPath = Registry::PathKey(keys_[key]);
     for (const auto& [failing, code] : restoreFailures_)

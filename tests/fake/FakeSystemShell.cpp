@@ -44,12 +44,19 @@ bool Below(const ParsedPath& inner, const ParsedPath& outer) {
     return SamePlace(head, outer);
 }
 
+std::wstring Joined(const std::vector<std::wstring>& paths) {
+    std::wstring joined;
+    for (const auto& path : paths) joined += (joined.empty() ? L"" : L" + ") + path;
+    return joined;
+}
+
 }  // namespace
 
 int FakeSystem::ShellFileOperation(const platform::ShellFileRequest& request) {
     shellRequests_.push_back(request);
     const auto sources = SplitList(request.from);
     const auto targets = SplitList(request.to);
+    journal_.push_back(L"shell " + Joined(sources) + L" > " + Joined(targets));
     if (sources.empty()) return kShellUnknownError;
     if (request.operation == platform::kFoRename) {
         return targets.size() == 1 && sources.size() == 1 ? ShellRename(sources[0], targets[0]) : kShellUnknownError;

@@ -21,22 +21,29 @@ using app::IfFolderMissing;
 // Files are copied from the profile to the location; "extensions" goes with
 // CopyFolderTree, the other folders with the page copy.
 const app::ItemStep kBackupItems[] = {
-    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite"}},
+    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite", L"favicons.sqlite"},
+     .folder = L"bookmarkbackups", .folderCopy = FolderCopy::Page},
     {.box = 2, .tickImage = 4, .files = {L"cookies.txt", L"cookies.sqlite"}},
     {.box = 3, .tickImage = 5, .files = {L"downloads.rdf", L"downloads.sqlite"}},
-    {.box = 4, .tickImage = 6, .files = {L"extensions.ini"}, .folder = L"extensions"},
+    {.box = 4, .tickImage = 6,
+     .files = {L"extensions.ini", L"extensions.json", L"addons.json", L"extension-preferences.json",
+               L"extension-settings.json"},
+     .folder = L"extensions"},
     {.box = 5, .tickImage = 7, .files = {L"history.dat", L"places.sqlite"}},
-    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf"}},
+    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf", L"handlers.json"}},
     {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences",
      .folderCopy = FolderCopy::Page},
-    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite"}},
-    {.box = 9, .tickImage = 11, .files = {L"key3.db", L"signons2.txt", L"signons3.txt", L"signons.sqlite"}},
-    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite"}},
-    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite"}, .folder = L"searchplugins",
-     .folderCopy = FolderCopy::Page},
-    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js"}},
+    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite", L"autofill-profiles.json"}},
+    {.box = 9, .tickImage = 11,
+     .files = {L"key3.db", L"signons2.txt", L"signons3.txt", L"signons.sqlite", L"logins.json", L"logins-backup.json",
+               L"key4.db"}},
+    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite", L"permissions.sqlite"}},
+    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite", L"search.json.mozlz4"},
+     .folder = L"searchplugins", .folderCopy = FolderCopy::Page},
+    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js", L"sessionstore.jsonlz4"},
+     .folder = L"sessionstore-backups", .folderCopy = FolderCopy::Page},
     {.box = 13, .tickImage = 15, .files = {L"persdict.dat"}},
-    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf"}},
+    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf", L"xulstore.json"}},
     {.box = 15, .tickImage = 17, .folder = L"chrome", .ifFolderMissing = IfFolderMissing::Untick,
      .folderCopy = FolderCopy::Page},
 };
@@ -56,7 +63,7 @@ void TForm4::Button1Click() {
     if (!RequireLocation()) return;
     // The items are read where the profile lies; the profile keeps its name.
     const std::wstring profile = services::FirefoxProfileFolder(
-        firefox.settingsFolder, services::ReadFirstProfilePath(System(), firefox.settingsFilePath));
+        firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
     services::CreateFolderPath(System(), Location());
     app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});

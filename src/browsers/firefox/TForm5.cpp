@@ -17,25 +17,30 @@ using app::IfFolderMissing;
 // Files are copied from the location into the profile, folders with
 // CopyFolderTree into the profile, where they merge with what is there.
 const app::ItemStep kRestoreItems[] = {
-    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite"}},
+    {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite", L"favicons.sqlite"},
+     .folder = L"bookmarkbackups"},
     {.box = 2, .tickImage = 4, .files = {L"cookies.txt", L"cookies.sqlite"}},
     {.box = 3, .tickImage = 5, .files = {L"downloads.rdf", L"downloads.sqlite"}},
     // Firefox rebuilds its extension cache from the restored folder.
-    {.box = 4, .tickImage = 6, .files = {L"extensions.ini"}, .folder = L"extensions",
-     .ifFolderMissing = IfFolderMissing::Untick, .deleteAfterFolder = L"extensions.cache"},
+    {.box = 4, .tickImage = 6,
+     .files = {L"extensions.ini", L"extensions.json", L"addons.json", L"extension-preferences.json",
+               L"extension-settings.json"},
+     .folder = L"extensions", .ifFolderMissing = IfFolderMissing::Untick, .deleteAfterFolder = L"extensions.cache"},
     {.box = 5, .tickImage = 7, .files = {L"history.dat", L"places.sqlite"}},
-    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf"}},
+    {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf", L"handlers.json"}},
     {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences"},
-    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite"}},
+    {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite", L"autofill-profiles.json"}},
     // "signons.txt" comes from older backups.
     {.box = 9, .tickImage = 11,
-     .files = {L"key3.db", L"signons.txt", L"signons2.txt", L"signons3.txt", L"signons.sqlite"}},
-    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite"}},
-    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite"}, .folder = L"searchplugins",
-     .ifFolderMissing = IfFolderMissing::Untick},
-    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js"}},
+     .files = {L"key3.db", L"signons.txt", L"signons2.txt", L"signons3.txt", L"signons.sqlite", L"logins.json",
+               L"logins-backup.json", L"key4.db"}},
+    {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite", L"permissions.sqlite"}},
+    {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite", L"search.json.mozlz4"},
+     .folder = L"searchplugins", .ifFolderMissing = IfFolderMissing::Untick},
+    {.box = 12, .tickImage = 14, .files = {L"sessionstore.js", L"sessionstore.jsonlz4"},
+     .folder = L"sessionstore-backups"},
     {.box = 13, .tickImage = 15, .files = {L"persdict.dat"}},
-    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf"}},
+    {.box = 14, .tickImage = 16, .files = {L"localstore.rdf", L"xulstore.json"}},
     {.box = 15, .tickImage = 17, .folder = L"chrome"},
 };
 
@@ -53,7 +58,7 @@ void TForm5::Button1Click() {
     if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
     const std::wstring profile = services::FirefoxProfileFolder(
-        firefox.settingsFolder, services::ReadFirstProfilePath(System(), firefox.settingsFilePath));
+        firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
     // A folder copy onto a missing profile would become the profile itself.
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
     app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});

@@ -1,12 +1,58 @@
 #include "browsers/ie/TForm7.h"
 
+#include <vector>
+
+#include "app/ItemSteps.h"
+#include "browsers/ie/IeFolders.h"
 #include "browsers/ie/IeItems.h"
+#include "browsers/ie/IeKeys.h"
+#include "services/PageEnvironment.h"
+#include "services/ProcessCheck.h"
 
 namespace browsers {
+
+namespace {
+
+using app::IfFolderMissing;
+using namespace ie;
+
+// Keys are restored from the hive files that are there; folders merge into
+// Internet Explorer's. The backup's own cookie index stays out, so the
+// browser's index of the cookies it has keeps its place.
+std::vector<app::ItemStep> RestoreItems(const IeFolders& folders) {
+    const auto restore = [](const HiveKey& key) { return KeyStep(key, KeyDirection::Restore); };
+    return {
+        {.box = 1, .tickImage = 3, .registry = {restore(kAutocomplete)}},
+        {.box = 2, .tickImage = 4, .folder = L"Cookies", .ifFolderMissing = IfFolderMissing::Untick,
+         .folderInto = folders.cookiesParent, .leaveOut = L"index.dat"},
+        {.box = 4, .tickImage = 6, .folder = L"Favorites", .ifFolderMissing = IfFolderMissing::Untick,
+         .folderInto = folders.profileFolder},
+        {.box = 5, .tickImage = 7, .registry = {restore(kHistory)}},
+        {.box = 6, .tickImage = 8, .registry = {restore(kSearchProviders)}},
+        {.box = app::kAlways, .registry = {kPause}},
+        {.box = 7, .tickImage = 9, .folder = L"Recovery", .ifFolderMissing = IfFolderMissing::Untick,
+         .registry = {restore(kSessions)}, .folderInto = folders.dataFolder},
+        {.box = 8, .tickImage = 10, .registry = SettingsSteps(KeyDirection::Restore)},
+        {.box = 9, .tickImage = 11, .registry = {restore(kToolbar)}},
+        {.box = 10, .tickImage = 12, .registry = {restore(kLinksBar)}},
+    };
+}
+
+}  // namespace
 
 TForm7::TForm7(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm7", L"Tallowbox - Restore", L"Welcome to Internet Explorer Restore Wizard", ui::Picture::BannerIE},
                      L"Restore the following:", L"Backup location:", kIeItems}) {}
+
+void TForm7::Button1Click() {
+    if (services::IsProcessRunning(System(), L"iexplore.exe")) return ShowMessage(L"Please Close Internet Explorer");
+    const services::PageEnvironment ie = services::WorkOutPageEnvironment(
+        System(), services::Browser::InternetExplorer, services::SearchOrder::Standard);
+    if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (!RequireLocation()) return;
+    app::ProcessItems(*this, System(), RestoreItems(ie::WorkOutIeFolders(ie)), {Location() + L"\\", L"", L""});
+    Done();
+}
 
 }  // namespace browsers

@@ -7,6 +7,9 @@ namespace browsers {
 class TForm7 : public app::ItemPage {
 public:
     TForm7(ui::Application& app, platform::System& system);
+
+private:
+    void Button1Click() override;
 };
 
 }  // namespace browsers

@@ -1,6 +1,28 @@
 #include "browsers/opera/TForm15.h"
 
+#include <optional>
+
+#include "app/WindowClasses.h"
+#include "platform/SystemError.h"
+#include "services/PageEnvironment.h"
+#include "services/TextReplace.h"
+#include "ui/Application.h"
+
 namespace browsers {
+
+namespace {
+
+// The folder above Opera's profile folder, without a trailing "\"; none when
+// no candidate holds "speeddial.ini". Throws platform::SystemError when the
+// Windows directory cannot be read.
+std::optional<std::wstring> FindOperaPath(platform::System& system) {
+    const services::PageEnvironment opera =
+        services::WorkOutPageEnvironment(system, services::Browser::Opera, services::SearchOrder::OperaPath);
+    if (!opera.SettingsFileFound()) return std::nullopt;
+    return services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"\\profile\\speeddial.ini");
+}
+
+}  // namespace
 
 TForm15::TForm15(ui::Application& app, platform::System& system)
     : app::WizardPage(app, system,
@@ -9,6 +31,26 @@ TForm15::TForm15(ui::Application& app, platform::System& system)
       Label2(*this, L"Label2", {224, 45, 377, 13}, L"Your Opera path is:"),
       Edit1(*this, ui::Kind::Edit, L"Edit1", {224, 63, 377, 21}, L"") {
     Label2.wordWrap = true;
+}
+
+// Only the activation that shows the page from the intro page (still visible
+// then) may open a box: closing a box activates the page again, and another
+// box there would follow every close. The later activations refresh the edit
+// quietly.
+void TForm15::FormActivate() {
+    const bool shownFromIntro = App().FormOfClass(app::kIntroPage).Visible();
+    WizardPage::FormActivate();
+    std::optional<std::wstring> path;
+    try {
+        path = FindOperaPath(System());
+    } catch (const platform::SystemError&) {
+        if (shownFromIntro) throw;
+        return;
+    }
+    if (path)
+        Edit1.SetText(*path);
+    else if (shownFromIntro)
+        ShowMessage(L"Settings Files Not Found.");
 }
 
 }  // namespace browsers

@@ -1,6 +1,7 @@
 #pragma once
-// The Opera path page: shows where Opera keeps its profile. It has the wizard
-// frame with "< Back", "?" and "Cancel", and no job of its own.
+// The Opera path page: shows the folder that holds Opera's profile folder. It
+// has the wizard frame with "< Back", "?" and "Cancel", and no job of its own;
+// the path is looked up whenever the page becomes active.
 #include "app/WizardPage.h"
 
 namespace browsers {
@@ -11,6 +12,9 @@ public:
 
     ui::Label Label2;
     ui::Edit Edit1;
+
+private:
+    void FormActivate() override;
 };
 
 }  // namespace browsers

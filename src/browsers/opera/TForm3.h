@@ -7,6 +7,9 @@ namespace browsers {
 class TForm3 : public app::ItemPage {
 public:
     TForm3(ui::Application& app, platform::System& system);
+
+private:
+    void Button1Click() override;
 };
 
 }  // namespace browsers

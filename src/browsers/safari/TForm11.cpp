@@ -1,6 +1,11 @@
 #include "browsers/safari/TForm11.h"
 
 #include "browsers/safari/SafariItems.h"
+#include "browsers/safari/SafariSteps.h"
+#include "services/FileChecks.h"
+#include "services/PageEnvironment.h"
+#include "services/ProcessCheck.h"
+#include "services/TextReplace.h"
 
 namespace browsers {
 
@@ -8,5 +13,24 @@ TForm11::TForm11(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm11", L"Restore - Safari", L"Welcome to Safari Restore Wizard", ui::Picture::BannerSafari},
                      L"Restore the following:", L"Backup location:", kSafariItems}) {}
+
+void TForm11::Button1Click() {
+    if (services::IsProcessRunning(System(), L"Safari.exe")) return ShowMessage(L"Please Close Safari");
+    const services::PageEnvironment safari =
+        services::WorkOutPageEnvironment(System(), services::Browser::Safari, services::SearchOrder::Standard);
+    if (!safari.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (!RequireLocation()) return;
+    // Every "Bookmarks.plist" in the path found goes; a folder copy onto a
+    // Safari folder that is not there would make one.
+    if (!services::FolderExists(System(), safari.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
+    const std::wstring safariFolder = services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"\\Bookmarks.plist");
+    const std::wstring appleFolder =
+        services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"\\Safari\\Bookmarks.plist");
+    const std::wstring from = Location() + L"\\";
+    app::ProcessItems(*this, System(), kSafariBeforePreferences, {from, safariFolder + L"\\", safariFolder});
+    app::ProcessItems(*this, System(), kSafariPreferences, {from, appleFolder + L"\\", appleFolder});
+    app::ProcessItems(*this, System(), kSafariAfterPreferences, {from, safariFolder + L"\\", safariFolder});
+    Done();
+}
 
 }  // namespace browsers

@@ -7,6 +7,9 @@ namespace browsers {
 class TForm11 : public app::ItemPage {
 public:
     TForm11(ui::Application& app, platform::System& system);
+
+private:
+    void Button1Click() override;
 };
 
 }  // namespace browsers

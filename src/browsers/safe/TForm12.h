@@ -7,6 +7,9 @@ namespace browsers {
 class TForm12 : public app::SafePage {
 public:
     TForm12(ui::Application& app, platform::System& system);
+
+private:
+    void Button1Click() override;
 };
 
 }  // namespace browsers

@@ -1,5 +1,13 @@
 #include "browsers/safe/TForm14.h"
 
+#include "browsers/ie/IeFolders.h"
+#include "browsers/safe/SafeBrowsers.h"
+#include "browsers/safe/SafeIeSteps.h"
+#include "services/FileChecks.h"
+#include "services/FirefoxProfileFolder.h"
+#include "services/ProcessCheck.h"
+#include "services/ProfilesIni.h"
+
 namespace browsers {
 
 TForm14::TForm14(ui::Application& app, platform::System& system)
@@ -7,5 +15,41 @@ TForm14::TForm14(ui::Application& app, platform::System& system)
                     {{L"TForm14", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard", ui::Picture::BannerSafe},
                      L"This function will find and restore all of your browser settings. It's the safest, yet slowest way to do that. Please note: this may take a few minutes.",
                      L"Backups location:"}) {}
+
+// The saved tree of the chosen browser merges into the folder it was saved
+// from, found anew on this machine: saved files replace live ones, files only
+// the live tree has stay.
+void TForm14::Button1Click() {
+    if (!RequireLocation()) return;
+    const SafeBrowser* browser = ChosenSafeBrowser(RadioGroup2.ItemIndex());
+    if (!browser) return;
+    // Restored over a running browser's databases, the files would be damaged
+    // and then overwritten by the browser's own state when it exits.
+    if (services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
+    const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
+    if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    if (browser->browser == services::Browser::InternetExplorer) {
+        const bool copied = app::ProcessSteps(*this, System(), SafeIeRestoreSteps(ie::WorkOutIeFolders(found)),
+                                              {Location() + L"\\", L"", L""});
+        return FinishJob(browser->tickImage, copied);
+    }
+    const std::wstring home = SafeHome(found, *browser);
+    const std::wstring saved = Location() + L"\\" + browser->tree;
+    // Without the saved tree there is nothing to restore; without its home the
+    // copy would become that folder instead of going into it.
+    if (!services::FolderExists(System(), saved) || !services::FolderExists(System(), home))
+        return ShowMessage(L"Profile Folder Not Found.");
+    const bool firefox = browser->browser == services::Browser::Firefox;
+    // The profile in use is the one the installation names now, before the
+    // saved "profiles.ini" replaces that file.
+    const std::wstring profile =
+        firefox ? services::FirefoxProfileFolder(found.settingsFolder,
+                                                 services::ReadProfileInUsePath(System(), found.settingsFilePath))
+                : std::wstring{};
+    const bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
+    // Firefox rebuilds its extension cache from the restored extensions.
+    if (firefox) System().DeleteFile(profile + L"\\extensions.cache");
+    FinishJob(browser->tickImage, copied);
+}
 
 }  // namespace browsers

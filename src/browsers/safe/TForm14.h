@@ -7,6 +7,9 @@ namespace browsers {
 class TForm14 : public app::SafePage {
 public:
     TForm14(ui::Application& app, platform::System& system);
+
+private:
+    void Button1Click() override;
 };
 
 }  // namespace browsers

@@ -50,7 +50,7 @@ TEST(SafePages, ShowTheirTextsBrowserChoiceAndHiddenTicks) {
             const ui::Control& tick = wizard.Control(page.page, L"Image" + std::to_wstring(n));
             EXPECT_FALSE(tick.Visible()) << n;
             EXPECT_EQ(tick.GetBounds().left, 223) << n;
-            EXPECT_EQ(tick.GetBounds().top, 101 + 23 * (n - 3)) << n;
+            EXPECT_EQ(tick.GetBounds().top, browsers.GetBounds().top + 21 + 23 * (n - 3)) << n << ": beside its item";
         }
         EXPECT_EQ(wizard.Control(page.page, L"Button4").Caption(), L"?");
         EXPECT_EQ(form.Find(L"Button6"), nullptr) << "no \"Deselect\"";

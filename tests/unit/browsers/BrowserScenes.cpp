@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/ItemPage.h"
 #include "platform/Text.h"
 
 namespace scenes {
@@ -50,6 +51,24 @@ const std::vector<std::wstring> kChromeFiles = {
     L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
     L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
 const std::vector<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+const std::vector<std::wstring> kTodayFirefoxFiles = {
+    L"favicons.sqlite",      L"extensions.json",  L"addons.json",        L"extension-preferences.json",
+    L"extension-settings.json", L"handlers.json", L"autofill-profiles.json", L"logins.json",
+    L"logins-backup.json",   L"key4.db",          L"permissions.sqlite", L"search.json.mozlz4",
+    L"sessionstore.jsonlz4", L"xulstore.json"};
+const std::vector<std::wstring> kTodayFirefoxFolders = {L"bookmarkbackups", L"sessionstore-backups"};
+const std::vector<std::wstring> kTodayChromeFiles = {L"Network\\Cookies", L"Favicons", L"Top Sites"};
+const std::vector<std::wstring> kTodayChromeFolders = {L"Sessions"};
+const std::vector<std::wstring> kOperaFiles = {
+    L"opera6.adr", L"bookmarks.adr", L"opcacrt6.dat",  L"contacts.adr",           L"cookies4.dat", L"download.dat",
+    L"global.dat", L"global_history.dat", L"notes.adr", L"opcert6.dat",           L"adprefs.ini",  L"opera6.ini",
+    L"operaprefs.ini", L"override_downloaded.ini",      L"search.ini",            L"speeddial.ini", L"urlfilter.ini",
+    L"vlink4.dat", L"wand.dat"};
+const std::vector<std::wstring> kOperaFolders = {L"keyboard", L"menu",    L"mouse",  L"dictionaries",
+                                                 L"sessions", L"skin",    L"toolbar"};
+const std::vector<std::wstring> kSafariFiles = {L"Bookmarks.plist", L"Downloads.plist",   L"Form Values.plist",
+                                                L"History.plist",   L"LastSession.plist", L"TopSites.plist"};
+const std::vector<std::wstring> kSafariFolders = {L"Cookies", L"PubSub"};
 
 std::string Content(const std::wstring& name, const std::string& mark) {
     return platform::ToUtf8(name) + " " + mark + std::string("\0\xff\r\n", 4);
@@ -77,8 +96,70 @@ void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, con
     PutEntries(system, profileFolder, kFirefoxFiles, kFirefoxFolders, mark);
 }
 
+std::string TodaysProfilesIni() {
+    return "[Install308046B0AF4A39CB]\r\nDefault=Profiles/used.default-release\r\nLocked=1\r\n\r\n"
+           "[Profile1]\r\nName=default-release\r\nIsRelative=1\r\nPath=Profiles/used.default-release\r\n\r\n"
+           "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/old.default\r\nDefault=1\r\n\r\n"
+           "[General]\r\nStartWithLastProfile=1\r\nVersion=2\r\n";
+}
+
 std::wstring FirefoxFolder(const std::wstring& piece) { return piece + L"\\Mozilla\\Firefox\\"; }
 std::wstring ChromeFolder(const std::wstring& piece) { return piece + L"\\Google\\Chrome\\User Data\\Default\\"; }
+
+std::set<std::wstring> BesideLayout::Entries() const {
+    std::set<std::wstring> names(files.begin(), files.end());
+    names.insert(folders.begin(), folders.end());
+    return names;
+}
+
+void BesideLayout::Put(fake::FakeSystem& system, const std::wstring& piece, const std::string& mark) const {
+    PutEntries(system, Folder(piece), files, folders, mark);
+    PutEntries(system, Parent(piece), {}, {beside}, mark);
+}
+
+const BesideLayout& Opera() {
+    static const BesideLayout layout{
+        L"Opera", L"TForm2", L"TForm3", L"\\Opera\\Opera", L"profile", kOperaFiles, kOperaFolders, L"mail",
+        {{L"opera6.adr"}, {L"opcacrt6.dat"}, {L"contacts.adr"}, {L"cookies4.dat"}, {L"download.dat"},
+         {L"global.dat"}, {L"keyboard"}, {L"mail"}, {L"menu"}, {L"mouse"}, {L"notes.adr"}, {L"opcert6.dat"},
+         {L"adprefs.ini", L"opera6.ini", L"override_downloaded.ini", L"search.ini", L"speeddial.ini", L"urlfilter.ini"},
+         {L"sessions"}, {L"skin"}, {L"toolbar"}, {L"vlink4.dat"}, {L"wand.dat"}},
+        L"speeddial.ini"};
+    return layout;
+}
+
+const BesideLayout& Safari() {
+    static const BesideLayout layout{
+        L"Safari", L"TForm10", L"TForm11", L"\\Apple Computer", L"Safari", kSafariFiles, kSafariFolders,
+        L"Preferences",
+        {{L"Bookmarks.plist"}, {L"Cookies"}, {L"Downloads.plist"}, {L"PubSub"}, {L"Form Values.plist"},
+         {L"History.plist"}, {L"LastSession.plist"}, {L"Preferences"}, {L"TopSites.plist"}},
+        L"Bookmarks.plist"};
+    return layout;
+}
+
+const std::vector<SearchCase>& StandardSearchCases() {
+    static const std::vector<SearchCase> cases{
+        {Vista(), {L"appdata", L"local", L"roaming"}, L"appdata"},
+        {Vista(), {L"local", L"roaming"}, L"local"},
+        {Xp(), {L"local", L"roaming"}, L"roaming"},
+        {Xp(), {L"local"}, L"local"},
+        {OtherGeneration(), {L"appdata", L"local"}, L"local"},
+    };
+    return cases;
+}
+
+void UseSearchCase(fake::FakeSystem& system, const SearchCase& run) {
+    UseGeneration(system, run.generation);
+    system.AddDrive(L'D');
+    system.MakeFolder(L"D:\\Redirected");
+    system.SetAppDataFolder(L"D:\\Redirected");
+}
+
+std::wstring SearchPlace(const SearchCase& run, const std::wstring& where) {
+    return where == L"appdata" ? std::wstring(L"D:\\Redirected")
+                               : where == L"local" ? run.generation.local : run.generation.roaming;
+}
 
 std::wstring RunJob(support::Wizard& wizard, const std::wstring& operation, const std::wstring& browser,
                     const std::wstring& location) {
@@ -93,6 +174,12 @@ void RunAgain(support::Wizard& wizard, const std::wstring& page, const std::wstr
     wizard.Click(page, L"Button1");
 }
 
+namespace {
+int ItemCount(const support::Wizard& wizard, const std::wstring& page) {
+    return dynamic_cast<const app::ItemPage&>(wizard.Window(page)).ItemCount();
+}
+}  // namespace
+
 void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<int>& boxes) {
     const auto box = [&](int number) -> ui::CheckBox& {
         return wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(number));
@@ -102,20 +189,20 @@ void TickOnly(support::Wizard& wizard, const std::wstring& page, const std::set<
     if (TickedBoxes(wizard, page) == boxes) return;
     // A disabled box is wanted: only "Select All" ticks it.
     wizard.Click(page, L"Select All");
-    for (int number = 1; number <= 15; ++number)
+    for (int number = 1; number <= ItemCount(wizard, page); ++number)
         if (!boxes.contains(number)) wizard.Click(page, box(number).Name());
 }
 
 std::set<int> VisibleTicks(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> shown;
-    for (int image = 3; image <= 17; ++image)
+    for (int image = 3; image < 3 + ItemCount(wizard, page); ++image)
         if (wizard.Control(page, L"Image" + std::to_wstring(image)).Visible()) shown.insert(image);
     return shown;
 }
 
 std::set<int> TickedBoxes(const support::Wizard& wizard, const std::wstring& page) {
     std::set<int> ticked;
-    for (int box = 1; box <= 15; ++box)
+    for (int box = 1; box <= ItemCount(wizard, page); ++box)
         if (wizard.Get<ui::CheckBox>(page, L"CheckBox" + std::to_wstring(box)).Checked()) ticked.insert(box);
     return ticked;
 }

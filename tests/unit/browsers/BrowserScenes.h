@@ -1,6 +1,6 @@
 #pragma once
 // Scenes for the browser pages' jobs on the in-memory Windows: the user "ann"
-// on each Windows generation, Firefox and Chrome profiles with every file and
+// on each Windows generation, the browsers' profiles with every file and
 // folder the pages know, and the steps and readings of one job.
 #include <cstdint>
 #include <set>
@@ -36,6 +36,16 @@ extern const std::vector<std::wstring> kFirefoxFiles;
 extern const std::vector<std::wstring> kFirefoxFolders;
 extern const std::vector<std::wstring> kChromeFiles;
 extern const std::vector<std::wstring> kChromeFolders;
+// What today's browsers write beside or instead of those: the entries the
+// items added for them ("Network\Cookies" lies in a sub-folder).
+extern const std::vector<std::wstring> kTodayFirefoxFiles;
+extern const std::vector<std::wstring> kTodayFirefoxFolders;
+extern const std::vector<std::wstring> kTodayChromeFiles;
+extern const std::vector<std::wstring> kTodayChromeFolders;
+extern const std::vector<std::wstring> kOperaFiles;   // Opera's profile folder
+extern const std::vector<std::wstring> kOperaFolders;
+extern const std::vector<std::wstring> kSafariFiles;  // the Safari folder
+extern const std::vector<std::wstring> kSafariFolders;
 std::string Content(const std::wstring& name, const std::string& mark);
 // Files and folders below folder: each file holds Content(name, mark); each
 // folder one file and one sub-folder with a file.
@@ -47,8 +57,48 @@ void PutProfilesIni(fake::FakeSystem& system, const std::wstring& firefoxFolder,
 // The same, with every Firefox entry in profileFolder.
 void PutFirefox(fake::FakeSystem& system, const std::wstring& firefoxFolder, const std::wstring& pathValue,
                 const std::wstring& profileFolder, const std::string& mark);
+// "profiles.ini" of a Firefox of today: an old "Profile0" ("Profiles/old.default",
+// still marked Default=1) and the profile in use, "Profiles/used.default-release",
+// which the install section names.
+std::string TodaysProfilesIni();
 std::wstring FirefoxFolder(const std::wstring& piece);  // piece + "\Mozilla\Firefox\"
 std::wstring ChromeFolder(const std::wstring& piece);   // piece + "\Google\Chrome\User Data\Default\"
+
+// Opera and Safari keep their data in a folder below a parent folder that
+// also holds one item folder: "profile" and "mail" in piece + "\Opera\Opera",
+// "Safari" and "Preferences" in piece + "\Apple Computer".
+struct BesideLayout {
+    const wchar_t* browser;  // as the intro page names it
+    const wchar_t* backupPage;
+    const wchar_t* restorePage;
+    std::wstring parentBelowPiece;
+    std::wstring folder;
+    std::vector<std::wstring> files;    // in the folder
+    std::vector<std::wstring> folders;  // in the folder
+    std::wstring beside;                // the item folder in the parent
+    std::vector<std::set<std::wstring>> restored;  // what each restore box writes back, box by box
+    std::wstring settingsFile;
+
+    std::wstring Parent(const std::wstring& piece) const { return piece + parentBelowPiece; }
+    std::wstring Folder(const std::wstring& piece) const { return Parent(piece) + L"\\" + folder; }
+    std::set<std::wstring> Entries() const;  // the files and folders of the folder
+    // Every entry as PutEntries makes them, "beside" included.
+    void Put(fake::FakeSystem& system, const std::wstring& piece, const std::string& mark) const;
+};
+const BesideLayout& Opera();
+const BesideLayout& Safari();
+
+// Where a page's search finds the browser: "appdata" (D:\\Redirected, the
+// shell's Application Data folder), "local" or "roaming" of the generation.
+struct SearchCase {
+    const Generation& generation;
+    std::vector<std::wstring> installed;
+    std::wstring winner;
+};
+// The pages that search AppData, then the generation's usual folder, then the other.
+const std::vector<SearchCase>& StandardSearchCases();
+void UseSearchCase(fake::FakeSystem& system, const SearchCase& run);  // the generation, drive D, the AppData folder
+std::wstring SearchPlace(const SearchCase& run, const std::wstring& where);
 
 // Intro page: operation and browser, then the location typed on the page and
 // "Next >". Returns the page's class name.

@@ -57,30 +57,12 @@ TEST(ChromeBackup, SavesEveryItemIntoANewLocationAndCacheOnlyThroughSelectAll) {
 }
 
 TEST(ChromeBackup, SearchesAppDataThenTheGenerationsFoldersInOrder) {
-    const struct {
-        const Generation& generation;
-        std::vector<std::wstring> installed;
-        std::wstring winner;
-    } cases[] = {
-        {Vista(), {L"appdata", L"local", L"roaming"}, L"appdata"},
-        {Vista(), {L"local", L"roaming"}, L"local"},
-        {Xp(), {L"local", L"roaming"}, L"roaming"},
-        {Xp(), {L"local"}, L"local"},
-        {OtherGeneration(), {L"appdata", L"local"}, L"local"},
-    };
-    for (const auto& run : cases) {
+    for (const SearchCase& run : StandardSearchCases()) {
         SCOPED_TRACE(std::string(run.generation.name) + " wins " + platform::ToUtf8(run.winner));
-        const auto piece = [&](const std::wstring& where) {
-            return where == L"appdata" ? std::wstring(L"D:\\Redirected")
-                                       : where == L"local" ? run.generation.local : run.generation.roaming;
-        };
         support::Wizard wizard([&](fake::FakeSystem& system) {
-            UseGeneration(system, run.generation);
-            system.AddDrive(L'D');
-            system.MakeFolder(L"D:\\Redirected");
-            system.SetAppDataFolder(L"D:\\Redirected");
+            UseSearchCase(system, run);
             for (const auto& where : run.installed)
-                PutEntries(system, ChromeFolder(piece(where)), kChromeFiles, {}, platform::ToUtf8(where));
+                PutEntries(system, ChromeFolder(SearchPlace(run, where)), kChromeFiles, {}, platform::ToUtf8(where));
         });
         RunJob(wizard, L"Backup", L"Chrome", L"D:\\out");
         EXPECT_EQ(wizard.system.Content(L"D:\\out\\History"), Content(L"History", platform::ToUtf8(run.winner)));

@@ -95,4 +95,37 @@ TEST(CopyReport, FilesThatCouldNotBeCopiedAreNamedInOneBoxAtTheEnd) {
     }
 }
 
+// A safe page's tree copy reports like an item's: the bar moves while the
+// tree is copied, a file held open is named once at the end, and the
+// browser's tick is withheld.
+TEST(CopyReport, ASafeTreeCopyShowsTheBarAndReportsAHeldFile) {
+    const std::wstring userData = L"C:\\Users\\ann\\AppData\\Local\\Google\\Chrome\\User Data";
+    support::Wizard wizard([&](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'D');
+        system.PutFile(userData + L"\\Default\\Bookmarks", "{}");
+        for (int i = 0; i < 200; ++i)
+            system.PutFile(userData + L"\\Default\\f" + std::to_wstring(i), "x");
+        system.Lock(userData + L"\\Default\\f100");
+    });
+    wizard.Choose(L"Backup (Safe)");
+    const std::wstring page = wizard.app.ActiveForm()->ClassName();
+    wizard.Select(page, L"RadioGroup2", L"Chrome");
+    RunAgain(wizard, page, L"D:\\out");
+
+    const auto& states = wizard.backend.BarStates();
+    EXPECT_GE(std::count_if(states.begin(), states.end(),
+                            [](const std::wstring& state) { return state.rfind(L"shown ", 0) == 0; }),
+              100);
+    EXPECT_EQ(states.back().rfind(L"hidden", 0), 0u);
+    ASSERT_EQ(wizard.backend.MessageTexts().size(), 1u);
+    EXPECT_NE(wizard.backend.MessageTexts()[0].find(L"1 file could not be copied:\n\n" + userData +
+                                                    L"\\Default\\f100\nThe process cannot access the file"),
+              std::wstring::npos)
+        << platform::ToUtf8(wizard.backend.MessageTexts()[0]);
+    EXPECT_FALSE(wizard.Control(page, L"Image7").Visible()) << "Chrome's tick";
+    EXPECT_TRUE(Finished(wizard, page));
+    EXPECT_EQ(wizard.system.Content(L"D:\\out\\User Data\\Default\\f199"), "x");
+}
+
 }  // namespace

@@ -11,6 +11,8 @@ using namespace scenes;
 TEST(RepeatedBackup, ReplacesFilesMergesFoldersAndKeepsTheRest) {
     const std::wstring firefoxProfile = FirefoxFolder(Vista().roaming) + L"Profiles\\x1y2.default";
     const std::wstring chromeProfile = ChromeFolder(Vista().local);
+    const std::wstring operaProfile = Opera().Folder(Vista().local);
+    const std::wstring safariFolder = Safari().Folder(Vista().roaming);
     const struct {
         const wchar_t* browser;
         std::wstring profile;
@@ -21,6 +23,8 @@ TEST(RepeatedBackup, ReplacesFilesMergesFoldersAndKeepsTheRest) {
     } cases[] = {
         {L"Firefox", firefoxProfile, L"prefs.js", L"extensions", 6, L"mimeTypes.rdf"},
         {L"Chrome", chromeProfile, L"History", L"Extensions", 14, L"Visited Links"},
+        {L"Opera", operaProfile, L"wand.dat", L"sessions", 11, L"notes.adr"},
+        {L"Safari", safariFolder, L"History.plist", L"PubSub", 9, L"TopSites.plist"},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.browser);
@@ -29,6 +33,8 @@ TEST(RepeatedBackup, ReplacesFilesMergesFoldersAndKeepsTheRest) {
             system.AddDrive(L'D');
             PutFirefox(system, FirefoxFolder(Vista().roaming), L"Profiles/x1y2.default", firefoxProfile, "first");
             PutEntries(system, chromeProfile, kChromeFiles, kChromeFolders, "first");
+            Opera().Put(system, Vista().local, "first");
+            Safari().Put(system, Vista().roaming, "first");
         });
         const std::wstring page = RunJob(wizard, L"Backup", run.browser, L"D:\\out");
         ASSERT_TRUE(Finished(wizard, page));

@@ -3,6 +3,7 @@
 // restoring Windows is of the other generation.
 #include <gtest/gtest.h>
 
+#include "platform/Text.h"
 #include "platform/WinConstants.h"
 #include "unit/browsers/BrowserScenes.h"
 
@@ -98,6 +99,98 @@ TEST(RoundTrip, ChromeProfileComesBackByteForByte) {
 
         EXPECT_EQ(ListingOf(wizard.system, after, Names(kChromeFiles, kChromeFolders)), saved);
         EXPECT_TRUE(Finished(wizard, L"TForm9"));
+    }
+}
+
+// A Firefox of today lists two profiles; the one in use, named by the install
+// section, travels with its databases' journals, and the old one is left alone.
+TEST(RoundTrip, TodaysFirefoxProfileInUseComesBackByteForByte) {
+    const std::wstring firefox = FirefoxFolder(Vista().roaming);
+    const std::wstring used = firefox + L"Profiles\\used.default-release";
+    const std::wstring old = firefox + L"Profiles\\old.default";
+    const std::vector<std::wstring> files = {L"places.sqlite", L"places.sqlite-wal", L"cookies.sqlite",
+                                             L"cookies.sqlite-journal", L"prefs.js", L"key4.db-journal"};
+    support::Wizard wizard([&](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'E');
+        system.PutFile(firefox + L"profiles.ini", TodaysProfilesIni());
+        PutEntries(system, used, kTodayFirefoxFiles, kTodayFirefoxFolders, "saved");
+        PutEntries(system, used, files, {L"extensions"}, "saved");
+        PutEntries(system, old, {L"prefs.js", L"places.sqlite"}, {}, "old");
+    });
+    const std::string saved = wizard.system.TreeListing(used);
+    const std::string oldBefore = wizard.system.TreeListing(old);
+
+    const std::wstring page = RunJob(wizard, L"Backup", L"Firefox", L"E:\\backup");
+    ASSERT_TRUE(Finished(wizard, page));
+    Empty(wizard.system, used);
+    wizard.Click(page, L"< Back");
+    RunJob(wizard, L"Restore", L"Firefox", L"E:\\backup");
+
+    EXPECT_EQ(wizard.system.TreeListing(used), saved);
+    EXPECT_EQ(wizard.system.TreeListing(old), oldBefore);
+    EXPECT_TRUE(Finished(wizard, L"TForm5"));
+}
+
+// Today's Chrome keeps its cookies in "Network" and its sessions in
+// "Sessions"; a fresh profile has neither.
+TEST(RoundTrip, TodaysChromeProfileComesBackByteForByte) {
+    const std::wstring profile = ChromeFolder(Vista().local);
+    support::Wizard wizard([&](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'E');
+        PutEntries(system, profile, kTodayChromeFiles, kTodayChromeFolders, "saved");
+        PutEntries(system, profile, {L"Bookmarks", L"History", L"History-journal", L"Network\\Cookies-journal",
+                                     L"Preferences", L"Web Data"},
+                   {L"Extensions"}, "saved");
+    });
+    const std::string saved = wizard.system.TreeListing(profile);
+
+    const std::wstring page = RunJob(wizard, L"Backup", L"Chrome", L"E:\\backup");
+    ASSERT_TRUE(Finished(wizard, page));
+    Empty(wizard.system, profile);
+    wizard.system.PutFile(profile + L"Bookmarks", "{}");
+    wizard.Click(page, L"< Back");
+    RunJob(wizard, L"Restore", L"Chrome", L"E:\\backup");
+
+    EXPECT_EQ(wizard.system.TreeListing(profile), saved);
+    EXPECT_TRUE(Finished(wizard, L"TForm9"));
+}
+
+// The restoring machine has a fresh browser that only wrote its settings
+// file. The Opera restore does not read four entries of its backup; they
+// stay away from the new profile.
+TEST(RoundTrip, OperaAndSafariComeBackByteForByte) {
+    for (const BesideLayout* browser : {&Opera(), &Safari()}) {
+        std::set<std::wstring> read = browser->Entries();
+        for (const wchar_t* unread : {L"bookmarks.adr", L"global_history.dat", L"operaprefs.ini", L"dictionaries"})
+            read.erase(unread);
+        for (const Trip& trip : kTrips) {
+            SCOPED_TRACE(std::wstring(browser->browser) + L" " + platform::FromUtf8(trip.backupOn.name) + L" to " +
+                         platform::FromUtf8(trip.restoreOn.name));
+            const std::wstring before = trip.backupOn.roaming;
+            const std::wstring after = trip.restoreOn.local;
+            support::Wizard wizard([&](fake::FakeSystem& system) {
+                UseGeneration(system, trip.backupOn);
+                system.AddDrive(L'E');
+                browser->Put(system, before, "saved");
+            });
+            const std::string saved = ListingOf(wizard.system, browser->Folder(before), read);
+            const std::string savedBeside = ListingOf(wizard.system, browser->Parent(before), {browser->beside});
+
+            const std::wstring page = RunJob(wizard, L"Backup", browser->browser, L"E:\\backup");
+            ASSERT_TRUE(Finished(wizard, page));
+            Empty(wizard.system, browser->Parent(before));
+            UseGeneration(wizard.system, trip.restoreOn);
+            wizard.system.PutFile(browser->Folder(after) + L"\\" + browser->settingsFile, "fresh");
+            wizard.Click(page, L"< Back");
+            RunJob(wizard, L"Restore", browser->browser, L"E:\\backup");
+
+            EXPECT_EQ(ListingOf(wizard.system, browser->Folder(after), read), saved);
+            EXPECT_EQ(ListingOf(wizard.system, browser->Parent(after), {browser->beside}), savedBeside);
+            EXPECT_EQ(TopLevel(wizard.system, browser->Folder(after)), read);
+            EXPECT_TRUE(Finished(wizard, browser->restorePage));
+        }
     }
 }
 

@@ -68,6 +68,12 @@ TEST(IniReader, FindsValuesAsTheSystemsProfileReaderDoes) {
     for (const auto& c : cases) EXPECT_EQ(ReadIniValue(c.text, L"Profile0", L"Path"), c.expected) << c.what;
 }
 
+TEST(IniReader, ListsSectionNamesInFileOrder) {
+    const std::string text = "key=before\n[ Install4F96 ]\nDefault=x\n;[Hidden]\n[Profile1]\n[Profile0]\n[Profile1]\n";
+    EXPECT_EQ(ReadIniSectionNames(text), (std::vector<std::wstring>{L"Install4F96", L"Profile1", L"Profile0", L"Profile1"}));
+    EXPECT_TRUE(ReadIniSectionNames(std::string("\0[Profile0]\n", 12)).empty());
+}
+
 TEST(ReadFirstProfilePath, ReadsProfile0OrGivesNothing) {
     fake::FakeSystem sys;
     sys.PutFile(L"C:\\ff\\profiles.ini", "[General]\nStartWithLastProfile=1\n\n[Profile0]\nName=default\nIsRelative=1\n"
@@ -80,6 +86,54 @@ TEST(ReadFirstProfilePath, ReadsProfile0OrGivesNothing) {
     EXPECT_EQ(ReadFirstProfilePath(sys, L"C:\\other\\profiles.ini"), L"");
     EXPECT_EQ(ReadFirstProfilePath(sys, L"C:\\held\\profiles.ini"), L"");
     EXPECT_EQ(ReadFirstProfilePath(sys, L"C:\\missing\\profiles.ini"), L"");
+}
+
+// A Firefox of today lists an old, empty "Profile0" beside the profile it
+// uses, which it names in an install section.
+TEST(ReadProfileInUsePath, ChoosesTheProfileFirefoxStartsWith) {
+    const std::string twoProfiles =
+        "[Profile1]\nName=default-release\nIsRelative=1\nPath=Profiles/used.default-release\n\n"
+        "[Profile0]\nName=default\nIsRelative=1\nPath=Profiles/old.default\nDefault=1\n\n"
+        "[General]\nStartWithLastProfile=1\nVersion=2\n";
+    const struct {
+        const char* what;
+        std::string profiles;
+        std::string installs;  // empty: no "installs.ini"
+        std::wstring expected;
+    } cases[] = {
+        {"the install section first",
+         "[Install308046B0AF4A39CB]\nDefault=Profiles/used.default-release\nLocked=1\n\n" + twoProfiles, "",
+         L"Profiles/used.default-release"},
+        {"an install section without Default is passed over",
+         "[InstallAAAA]\nLocked=1\n[InstallBBBB]\nDefault=Profiles/used.default-release\n" + twoProfiles, "",
+         L"Profiles/used.default-release"},
+        {"profiles.ini's install section before installs.ini's",
+         "[InstallAAAA]\nDefault=Profiles/used.default-release\n" + twoProfiles,
+         "[AAAA]\nDefault=Profiles/old.default\n", L"Profiles/used.default-release"},
+        {"installs.ini when profiles.ini has none", twoProfiles,
+         "[308046B0AF4A39CB]\nDefault=Profiles/used.default-release\nLocked=1\n", L"Profiles/used.default-release"},
+        {"the profile marked Default=1", "[Profile0]\nPath=Profiles/old.default\n[Profile1]\nPath=Profiles/b\nDefault=1\n",
+         "", L"Profiles/b"},
+        {"Default=0 is no mark", "[Profile0]\nPath=Profiles/old.default\n[Profile1]\nPath=Profiles/b\nDefault=0\n", "",
+         L"Profiles/old.default"},
+        {"only Profile0", "[General]\nStartWithLastProfile=1\n[Profile0]\nPath=Profiles/old.default\n", "",
+         L"Profiles/old.default"},
+        {"nothing to go by", "[General]\nStartWithLastProfile=1\n", "[AAAA]\nLocked=1\n", L""},
+    };
+    for (const auto& c : cases) {
+        fake::FakeSystem sys;
+        sys.PutFile(L"C:\\ff\\profiles.ini", c.profiles);
+        if (!c.installs.empty()) sys.PutFile(L"C:\\ff\\installs.ini", c.installs);
+        EXPECT_EQ(ReadProfileInUsePath(sys, L"C:\\ff\\profiles.ini"), c.expected) << c.what;
+    }
+}
+
+TEST(ReadProfileInUsePath, AnUnreadableProfilesIniGivesNothing) {
+    fake::FakeSystem sys;
+    sys.PutFile(L"C:\\ff\\profiles.ini", "[InstallAAAA]\nDefault=Profiles/a\n");
+    sys.Lock(L"C:\\ff\\profiles.ini");
+    sys.PutFile(L"C:\\ff\\installs.ini", "[AAAA]\nDefault=Profiles/a\n");
+    EXPECT_EQ(ReadProfileInUsePath(sys, L"C:\\ff\\profiles.ini"), L"");
 }
 
 }  // namespace

@@ -39,12 +39,22 @@ void HeadlessBackend::HideForm(ui::Form& form) {
 int HeadlessBackend::MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption,
                                 unsigned style) {
     messages_.push_back({owner, text, caption, style});
-    int answer = FirstButton(style);
-    if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-    }
+    const int answer = NextAnswer(FirstButton(style));
     if (owner) Activate(*owner);
+    return answer;
+}
+
+int HeadlessBackend::ShowTextWindow(ui::Form* owner, ui::TextWindow& window) {
+    textWindows_.push_back(window);
+    const int answer = NextAnswer(ui::kIdOk);
+    if (owner) Activate(*owner);
+    return answer;
+}
+
+int HeadlessBackend::NextAnswer(int unscripted) {
+    if (answers_.empty()) return unscripted;
+    const int answer = answers_.front();
+    answers_.pop_front();
     return answer;
 }
 

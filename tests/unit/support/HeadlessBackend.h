@@ -27,6 +27,8 @@ public:
     // Answers with the next scripted answer, else the box's first button. As on
     // Windows, closing the box makes its owner the active window again.
     int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
+    // Answers with the next scripted answer (kIdOk or kIdCancel), else OK.
+    int ShowTextWindow(ui::Form* owner, ui::TextWindow& window) override;
     void RunLoop() override {}
     void ServePendingMessages() override { ++servedMessages_; }
     void Terminate() override { terminateAsked_ = true; }
@@ -35,6 +37,7 @@ public:
     void ScriptAnswer(int answer) { answers_.push_back(answer); }
     const std::vector<MessageRecord>& Messages() const { return messages_; }
     std::vector<std::wstring> MessageTexts() const;
+    const std::vector<ui::TextWindow>& TextWindows() const { return textWindows_; }
     bool TerminateAsked() const { return terminateAsked_; }
     // How often a running job let the windows paint.
     int ServedMessages() const { return servedMessages_; }
@@ -45,9 +48,11 @@ public:
 
 private:
     void Activate(ui::Form& form);
+    int NextAnswer(int unscripted);
 
     std::deque<int> answers_;
     std::vector<MessageRecord> messages_;
+    std::vector<ui::TextWindow> textWindows_;
     std::vector<std::wstring> activations_;
     std::vector<std::wstring> barStates_;
     bool terminateAsked_ = false;

@@ -1,0 +1,21 @@
+#pragma once
+// The folders Internet Explorer keeps its cookies, favourites and sessions
+// in, for the Windows generation of the page environment.
+#include <string>
+
+#include "services/PageEnvironment.h"
+
+namespace browsers::ie {
+
+struct IeFolders {
+    std::wstring cookiesParent;  // holds "Cookies"
+    std::wstring profileFolder;  // holds "Favorites"
+    std::wstring dataFolder;     // the folder "brndlog.txt" was found in, ending with "\"; holds "Recovery"
+};
+
+// Generation "6": the "Users" layout with the cookies under the roaming
+// "Microsoft\Windows" folder; every other generation: "Documents and
+// Settings", with the cookies in the profile folder itself.
+IeFolders WorkOutIeFolders(const services::PageEnvironment& environment);
+
+}  // namespace browsers::ie

@@ -1,0 +1,53 @@
+#pragma once
+// Steps of the job scenarios: the pages by their names, driven from the intro
+// page through "Select All" and a typed location to "Finish" or a refusal,
+// on the profile layout of a Windows generation.
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "e2e/Driver.h"
+#include "e2e/FileTrees.h"
+
+namespace e2e {
+
+extern const std::wstring kIntro;
+
+std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set<std::wstring>& folders);
+
+struct Layout {
+    const wchar_t* version;  // as Wine's prefix takes it
+    ProfilePlaces places;
+};
+
+Layout Generation6();
+Layout Generation5();
+
+// Wine has no "Documents and Settings"; the scenario makes the tree and takes it away.
+struct DocumentsAndSettingsTree {
+    Scratch scratch{{DocumentsAndSettings()}};
+};
+
+struct PageNames {
+    const wchar_t* operation;
+    const wchar_t* browser;
+    const wchar_t* caption;
+    const wchar_t* heading;
+};
+
+extern const PageNames kFirefoxBackup;
+extern const PageNames kFirefoxRestore;
+extern const PageNames kChromeBackup;
+extern const PageNames kChromeRestore;
+
+// From the intro page to the page, "Select All", the location typed; returns
+// the page with its "Next >" still to press.
+HWND PreparePage(const Program& program, const PageNames& names, const std::wstring& location);
+// Runs the page's job to its end and goes back to the intro page.
+void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location);
+// Presses "Next >", answers the message and goes back to the intro page.
+void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
+                   const std::wstring& message);
+
+}  // namespace e2e

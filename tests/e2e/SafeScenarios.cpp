@@ -1,0 +1,183 @@
+// Safe backups and restores through the real program on both profile layouts:
+// the whole trees of seeded Firefox, Opera, Safari and Chrome installations go
+// side by side into one backup folder, come back byte for byte after they were
+// lost, and a running browser stops both jobs before they change anything.
+#include <vector>
+
+#include "e2e/Driver.h"
+#include "e2e/FileTrees.h"
+#include "e2e/JobSteps.h"
+#include "e2e/Scenario.h"
+
+namespace {
+
+using namespace e2e;
+
+const std::wstring kWork = L"C:\\tallowbox-e2e-safe";
+const std::wstring kBackup = kWork + L"\\backups";  // made by the first job
+
+const wchar_t* const kFirefoxProfiles =
+    L"[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\n"
+    L"Path=Profiles/e2e1.default\r\n";
+
+struct SafeTree {
+    const wchar_t* browser;  // the item of the browser choice
+    const wchar_t* exeName;
+    const wchar_t* closeMessage;
+    std::wstring home;       // the folder that holds the tree
+    std::wstring name;       // the tree's name there and in the backup
+    std::wstring settings;   // the settings file, below the tree
+
+    std::wstring Folder() const { return home + L"\\" + name; }
+};
+
+// Opera lies in the local folder, the others where their browsers put them.
+std::vector<SafeTree> Trees(const ProfilePlaces& places) {
+    return {
+        {L"Firefox", L"firefox.exe", L"Please Close Firefox", places.roaming, L"Mozilla", L"Firefox\\profiles.ini"},
+        {L"Opera", L"opera.exe", L"Please Close Opera", places.local, L"Opera", L"Opera\\profile\\speeddial.ini"},
+        {L"Safari", L"Safari.exe", L"Please Close Safari", places.roaming, L"Apple Computer",
+         L"Safari\\Bookmarks.plist"},
+        {L"Chrome", L"chrome.exe", L"Please Close Google Chrome", places.local + L"\\Google\\Chrome", L"User Data",
+         L"Default\\Bookmarks"},
+    };
+}
+
+// A few files and folders around the settings file; Firefox gets a profile
+// that "profiles.ini" names.
+void Seed(const SafeTree& tree) {
+    const std::wstring folder = tree.Folder();
+    const bool firefox = tree.name == L"Mozilla";
+    SeedEntries(folder + L"\\" + tree.settings.substr(0, tree.settings.rfind(L'\\')),
+                {tree.settings.substr(tree.settings.rfind(L'\\') + 1)}, {L"extra"}, "saved");
+    SeedEntries(folder, {L"top.dat"}, {L"Shared"}, "saved");
+    if (!firefox) return;
+    WriteFileBytes(folder + L"\\Firefox\\profiles.ini", Narrow(kFirefoxProfiles));
+    SeedEntries(folder + L"\\Firefox\\Profiles\\e2e1.default", {L"prefs.js", L"places.sqlite"}, {L"extensions"},
+                "saved");
+}
+
+// The tree is lost; a fresh browser has written its settings file again (and
+// Firefox its extension cache, which the restore takes away).
+void Lose(const SafeTree& tree) {
+    DeleteTree(tree.Folder());
+    if (tree.name == L"Mozilla") {
+        WriteFileBytes(tree.Folder() + L"\\Firefox\\profiles.ini", Narrow(kFirefoxProfiles));
+        WriteFileBytes(tree.Folder() + L"\\Firefox\\Profiles\\e2e1.default\\extensions.cache", "fresh cache");
+    } else {
+        WriteFileBytes(tree.Folder() + L"\\" + tree.settings, "fresh");
+    }
+}
+
+struct SafePage {
+    const wchar_t* operation;
+    const wchar_t* caption;
+    const wchar_t* heading;
+};
+
+const SafePage kSafeBackup{L"Backup (Safe)", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard"};
+const SafePage kSafeRestore{L"Restore (Safe)", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard"};
+
+// From the intro page to the page, the browser chosen and the location typed;
+// returns the page with its "Next >" still to press.
+HWND PrepareSafePage(const Program& program, const SafePage& names, const SafeTree& tree) {
+    HWND intro = WaitWindow(program, kIntro);
+    Click(FindControl(intro, L"Button", names.operation));
+    PostClick(FindControl(intro, L"Button", L"Next >"));
+    HWND page = WaitPage(program, names.caption, names.heading);
+    Click(FindControl(page, L"Button", tree.browser));
+    const std::vector<HWND> edits = Controls(page, L"Edit");
+    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
+    SetText(edits[0], kBackup);
+    return page;
+}
+
+void RunSafeToFinish(const Program& program, const SafePage& names, const SafeTree& tree) {
+    HWND page = PrepareSafePage(program, names, tree);
+    Click(FindControl(page, L"Button", L"Next >"));
+    Expect(Visible(FindControl(page, L"Button", L"Finish")),
+           Narrow(std::wstring(names.heading) + L" " + tree.browser) + ": \"Finish\" after the job");
+    Click(FindControl(page, L"Button", L"< Back"));
+}
+
+void ExpectSafeRefused(const Program& program, const SafePage& names, const SafeTree& tree) {
+    HWND page = PrepareSafePage(program, names, tree);
+    PostClick(FindControl(page, L"Button", L"Next >"));
+    AnswerMessageBox(program, tree.closeMessage);
+    Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");
+    Click(FindControl(page, L"Button", L"< Back"));
+}
+
+// The four trees of a layout, taken away with the work folder at the end.
+std::set<std::wstring> MadeFolders(const Layout& layout) {
+    std::set<std::wstring> made{kWork, layout.places.local + L"\\Google"};
+    for (const SafeTree& tree : Trees(layout.places)) made.insert(tree.Folder());
+    return made;
+}
+
+struct SafeScene {
+    explicit SafeScene(const Layout& layout)
+        : pinned(layout.version), trees(Trees(layout.places)), scratch(MadeFolders(layout)) {}
+
+    PinnedWindowsVersion pinned;
+    const std::vector<SafeTree> trees;
+    Scratch scratch;
+};
+
+void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
+    const SafeScene scene(layout);
+    const std::vector<SafeTree>& trees = scene.trees;
+    std::vector<Tree> saved;
+    for (const SafeTree& tree : trees) {
+        Seed(tree);
+        saved.push_back(ReadTree(tree.Folder()));
+    }
+
+    Program program(exePath);
+    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeBackup, tree);
+    std::set<std::wstring> names;
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        ExpectSameTree(ReadTree(kBackup + L"\\" + trees[i].name), saved[i], Narrow(trees[i].name) + " in the backup");
+        names.insert(trees[i].name);
+    }
+    ExpectSameTree(Only(ReadTree(kBackup), names), ReadTree(kBackup), "nothing but the four trees in the backup");
+
+    const Tree backup = ReadTree(kBackup);
+    for (const SafeTree& tree : trees) Lose(tree);
+    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeRestore, tree);
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        ExpectSameTree(ReadTree(trees[i].Folder()), saved[i], "restored " + Narrow(trees[i].name));
+    ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the restores");
+}
+
+// While the browser runs, neither job touches its tree or the backup.
+void SafeRefusals(const std::wstring& exePath, const Layout& layout) {
+    const SafeScene scene(layout);
+    const std::vector<SafeTree>& trees = scene.trees;
+    for (const SafeTree& tree : trees) {
+        Seed(tree);
+        SeedEntries(kBackup + L"\\" + tree.name, {L"top.dat"}, {}, "backup");
+    }
+
+    Program program(exePath);
+    for (const SafeTree& tree : trees) {
+        RunningProgram running(tree.exeName);
+        const Tree live = ReadTree(tree.Folder());
+        const Tree backup = ReadTree(kBackup);
+        ExpectSafeRefused(program, kSafeBackup, tree);
+        ExpectSafeRefused(program, kSafeRestore, tree);
+        ExpectSameTree(ReadTree(tree.Folder()), live, Narrow(tree.name) + " after the refusals");
+        ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the refusals");
+    }
+}
+
+}  // namespace
+
+E2E_SCENARIO(safe_round_trip_generation_6) { SafeRoundTrip(exePath, Generation6()); }
+
+E2E_SCENARIO(safe_round_trip_generation_5) {
+    DocumentsAndSettingsTree tree;
+    SafeRoundTrip(exePath, Generation5());
+}
+
+E2E_SCENARIO(safe_running_browser_refused) { SafeRefusals(exePath, Generation6()); }

@@ -1,0 +1,64 @@
+// The web server, code signatures and program starts of the in-memory Windows.
+#include <algorithm>
+
+#include "fake/FakeSystem.h"
+
+namespace fake {
+namespace {
+constexpr std::uint32_t kErrorInternetCannotConnect = 12029;
+constexpr std::uint32_t kErrorConnectionAborted = 12030;
+constexpr std::uint32_t kTrustENoSignature = 0x800B0100;
+}  // namespace
+
+bool FakeSystem::HttpGet(const std::wstring& address, platform::HttpHead& head,
+                         const std::function<bool(std::string_view)>& block) {
+    webRequests_.push_back(address);
+    const auto served = web_.find(address);
+    if (served == web_.end()) return Fail(kErrorInternetCannotConnect);
+    const WebReply& reply = served->second;
+    head = {reply.status, reply.location, reply.sendsLength ? static_cast<std::int64_t>(reply.body.size()) : -1};
+    const std::string_view body = std::string_view(reply.body).substr(0, reply.breaksAfter);
+    for (std::size_t at = 0; at < body.size(); at += kWebBlock)
+        if (!block(body.substr(at, kWebBlock))) return true;
+    return body.size() == reply.body.size() || Fail(kErrorConnectionAborted);
+}
+
+bool FakeSystem::CreateFileForWrite(const std::wstring& path, platform::Handle& file) {
+    if (!WriteFile(path, "") || !OpenFileExclusive(path, file)) return false;
+    writers_.insert(file);
+    return true;
+}
+
+bool FakeSystem::WriteToFile(platform::Handle file, std::string_view bytes) {
+    const auto lock = fileLocks_.find(file);
+    if (lock == fileLocks_.end() || !writers_.count(file)) return Fail(platform::kErrorInvalidHandle);
+    SceneNode(lock->second).content.append(bytes);
+    return true;
+}
+
+bool FakeSystem::OpenFileHeld(const std::wstring& path, platform::Handle& file) {
+    return OpenFileExclusive(path, file);
+}
+
+void FakeSystem::SignContent(const std::string& content, std::wstring signer, bool trusted) {
+    signatures_[content] = {std::move(signer), trusted};
+}
+
+bool FakeSystem::CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) {
+    const auto lock = fileLocks_.find(file);
+    if (lock == fileLocks_.end() || !Exists(path)) return Fail(platform::kErrorInvalidHandle);
+    const auto signature = signatures_.find(SceneNode(lock->second).content);
+    if (signature == signatures_.end() || !signature->second.trusted) return Fail(kTrustENoSignature);
+    return signature->second.signer == signer || Fail(kTrustENoSignature);
+}
+
+bool FakeSystem::StartProgram(const std::wstring& path, const std::wstring& parameters) {
+    if (!Exists(path)) return Fail(platform::kErrorFileNotFound);
+    const Node* program = SceneLocation(path).node;
+    const bool held = std::any_of(fileLocks_.begin(), fileLocks_.end(),
+                                  [&](const auto& lock) { return SceneLocation(lock.second).node == program; });
+    starts_.push_back({path, parameters, held});
+    return true;
+}
+
+}  // namespace fake
