@@ -22,6 +22,7 @@ public:
     void HideForm(ui::Form&) override {}
     void ControlChanged(ui::Control&) override {}
     int MessageBox(ui::Form*, const std::wstring&, const std::wstring&, unsigned) override { return ui::kIdCancel; }
+    int ShowTextWindow(ui::Form*, ui::TextWindow&) override { return ui::kIdCancel; }
     void RunLoop() override {}
     void ServePendingMessages() override {}
     void Terminate() override {}
