@@ -57,9 +57,8 @@ std::wstring WithTrailingSeparator(const std::wstring& folder) {
 int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
                const std::wstring& target) {
     if (!item.leaveOut.empty()) {
-        const platform::WindowHandle owner = item.folderCopy == FolderCopy::Page ? page.App().MainWindowHandle() : 0;
-        return services::CopyFolderTreeWithout(system, owner, source, WithTrailingSeparator(target) + item.folder,
-                                               item.leaveOut);
+        return services::CopyFolderTreeWithout(system, source, WithTrailingSeparator(target) + item.folder,
+                                               item.leaveOut, &page.CopyReport());
     }
     return CopyFolderAs(item.folderCopy, page, system, source, target);
 }
@@ -106,11 +105,10 @@ bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<co
 
 }  // namespace
 
-int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const std::wstring& source,
                  const std::wstring& target) {
-    if (how == FolderCopy::Page)
-        return services::PageCopy(system, page.App().MainWindowHandle(), source, WithTrailingSeparator(target));
-    return services::CopyFolderTree(system, source, target);
+    if (how == FolderCopy::Page) return services::PageCopy(system, source, target, &page.CopyReport());
+    return services::CopyFolderTree(system, source, target, &page.CopyReport());
 }
 
 bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {

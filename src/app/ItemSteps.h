@@ -19,8 +19,8 @@ enum class IfFolderMissing {
     Untick,  // the box is unticked
 };
 
-// CopyFolderTree (no owner), or the page copy owned by the main window into
-// the target folder written with a trailing "\".
+// CopyFolderTree, or the page copy into the target folder, made when missing.
+// Both report to the page's copy report.
 enum class FolderCopy { Tree, Page };
 
 // HKEY_CURRENT_USER\key saved as the hive file ItemPaths::to + file.
@@ -58,7 +58,7 @@ struct ItemStep {
     std::wstring folderParent{};        // where the folder is read; empty: ItemPaths::from
     std::wstring folderInto{};          // where the folder goes; empty: ItemPaths::folderTarget
     std::wstring leaveOut{};            // a file directly in the folder that is not copied; the other
-                                        // entries go into folderInto\folder, owned as folderCopy says
+                                        // entries go into folderInto\folder
 };
 
 // Where a job reads and writes: a file name is appended to from and to; a
@@ -70,9 +70,9 @@ struct ItemPaths {
 };
 
 // Copies a folder as how says: CopyFolderTree into target, or the page copy
-// owned by the main window into target written with a trailing "\". Returns
-// the shell's result: 0 when everything was copied.
-int CopyFolderAs(FolderCopy how, const ui::Form& page, platform::System& system, const std::wstring& source,
+// into target, made when missing. The copy reports to the page's bar and
+// failure report. Returns 0 when everything was copied.
+int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const std::wstring& source,
                  const std::wstring& target);
 
 // Processes the ticked items in table order. An item's tick image is shown

@@ -12,6 +12,8 @@ constexpr int kEditLeft = 237;
 constexpr int kEditWidth = 283;
 constexpr int kEditHeight = 21;
 constexpr int kFirstTickImage = 3;  // Image1 and Image2 are the banner and the band
+// Between "?" and "< Back" in the bottom band.
+constexpr ui::Bounds kProgressBounds{48, kBottomRowTop + 4, 270, 17};
 
 bool Blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\u00A0' || c == L'\u3000'; }
 }  // namespace
@@ -22,9 +24,11 @@ JobPage::JobPage(ui::Application& app, platform::System& system, const PageFrame
       Button1(*this, L"Button1", kNextBounds, L"Next >", true),
       Button8(*this, L"Button8", kNextBounds, L"Finish", true),
       JvDirectoryEdit2(*this, L"JvDirectoryEdit2", {kEditLeft, editTop, kEditWidth, kEditHeight}, placeholder),
-      placeholder_(placeholder) {
+      ProgressBar1(*this, L"ProgressBar1", kProgressBounds),
+      placeholder_(placeholder),
+      copyWatch_(app, system, ProgressBar1) {
     Button8.SetVisible(false);
-    Button1.OnClick = [this] { Button1Click(); };
+    Button1.OnClick = [this] { RunJob(); };
     Button8.OnClick = [this] { Button8Click(); };
 }
 
@@ -42,6 +46,19 @@ void JobPage::FormActivate() {
 
 void JobPage::Button1Click() { RequireLocation(); }
 
+// Whatever the copies could not do is reported by the job's end, also when
+// the job ends in an error.
+void JobPage::RunJob() {
+    copyWatch_.StartJob();
+    try {
+        Button1Click();
+    } catch (...) {
+        copyWatch_.EndJob();
+        throw;
+    }
+    copyWatch_.EndJob();
+}
+
 bool JobPage::LocationChosen() const {
     const std::wstring& text = Location();
     return text != placeholder_ && !std::all_of(text.begin(), text.end(), Blank);
@@ -55,7 +72,10 @@ bool JobPage::RequireLocation() const {
 
 void JobPage::ShowTick(int number) const { TickImage(number).SetVisible(true); }
 
+// The copy report comes first: closing its box activates the page again,
+// which would bring "Next >" back.
 void JobPage::Done() {
+    copyWatch_.EndJob();
     Button1.SetVisible(false);
     Button8.SetVisible(true);
 }

@@ -4,6 +4,7 @@
 // its end. The item pages and the safe pages build on it.
 #include <string>
 
+#include "app/CopyWatch.h"
 #include "app/WizardPage.h"
 
 namespace app {
@@ -17,11 +18,16 @@ public:
     ui::Button Button1;
     ui::Button Button8;
     ui::DirectoryEdit JvDirectoryEdit2;
+    ui::ProgressBar ProgressBar1;   // in the bottom band, shown while a long copy runs
 
     // Image<number>; the tick images are numbered from 3. Throws std::out_of_range otherwise.
     ui::Image& TickImage(int number) const;
     // Tick images are shown once an item is processed and never hidden again.
     void ShowTick(int number) const;
+
+    // What the job's folder copies report to: the bar, and the failures named
+    // once the job ends.
+    services::CopyProgress& CopyReport() { return copyWatch_; }
 
 protected:
     // Every activation makes the page ready again: "Next >" shown, "Finish" hidden.
@@ -43,9 +49,11 @@ protected:
     void Done();
 
 private:
+    void RunJob();
     void Button8Click();
 
     std::wstring placeholder_;
+    CopyWatch copyWatch_;
 };
 
 }  // namespace app

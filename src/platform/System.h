@@ -19,6 +19,7 @@ using WindowHandle = std::uintptr_t;
 struct FindEntry {
     std::wstring name;           // file name only, as the directory search gives it
     std::uint32_t attributes = 0;
+    std::uint64_t size = 0;      // bytes of a file, 0 for a folder
 };
 
 // SHFILEOPSTRUCTW as the logic fills it; from and to are NUL-separated lists

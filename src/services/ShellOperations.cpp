@@ -1,55 +1,49 @@
 #include "services/ShellOperations.h"
 
+#include <vector>
+
 #include "platform/Text.h"
 #include "services/CreateFolderPath.h"
+#include "services/FolderCopy.h"
 
 namespace services {
-namespace {
 
-// Each path of a list ends with a NUL; the list is closed by a second NUL.
-int RunShell(platform::System& system, platform::WindowHandle owner, std::uint32_t operation, std::uint16_t flags,
-             const std::wstring& from, const std::wstring& to) {
-    platform::ShellFileRequest request;
-    request.owner = owner;
-    request.operation = operation;
-    request.from = from + L'\0';
-    request.to = to + L'\0';
-    request.flags = flags;
-    return system.ShellFileOperation(request);
+int CopyFolderTree(platform::System& system, const std::wstring& source, const std::wstring& targetFolder,
+                   CopyProgress* progress) {
+    return CopyFolder(system, source, targetFolder, progress);
 }
 
-bool IsDotEntry(const std::wstring& name) { return name == L"." || name == L".."; }
-
-}  // namespace
-
-int CopyFolderTree(platform::System& system, const std::wstring& source, const std::wstring& targetFolder) {
-    return RunShell(system, 0, platform::kFoCopy, platform::kShellCopyFlags, source, targetFolder);
+int PageCopy(platform::System& system, const std::wstring& source, const std::wstring& targetFolder,
+             CopyProgress* progress) {
+    const bool closed = !targetFolder.empty() && targetFolder.back() == L'\\';
+    return CopyFolder(system, source, closed ? targetFolder : targetFolder + L'\\', progress);
 }
 
-int PageCopy(platform::System& system, platform::WindowHandle mainWindow, const std::wstring& source,
-             const std::wstring& targetFolder) {
-    return RunShell(system, mainWindow, platform::kFoCopy, platform::kShellCopyFlags, source, targetFolder);
-}
-
-int CopyFolderTreeWithout(platform::System& system, platform::WindowHandle owner, const std::wstring& source,
-                          const std::wstring& copy, const std::wstring& leftOut) {
+int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
+                          const std::wstring& leftOut, CopyProgress* progress) {
     std::vector<platform::FindEntry> entries;
     system.FindFiles(source + L"\\*", entries);
-    std::wstring sources;
+    // The entries go into the target folder under their own names once it is there.
+    CreateFolderPath(system, copy);
+    const std::wstring into = !copy.empty() && copy.back() == L'\\' ? copy : copy + L'\\';
+    int firstError = 0;
     for (const platform::FindEntry& entry : entries) {
-        if (IsDotEntry(entry.name)) continue;
+        if (entry.name == L"." || entry.name == L"..") continue;
         const bool isFolder = (entry.attributes & platform::kAttributeDirectory) != 0;
         if (!isFolder && platform::EqualsIgnoreCase(entry.name, leftOut)) continue;
-        sources += source + L"\\" + entry.name + L'\0';
+        const int result = CopyFolder(system, source + L"\\" + entry.name, into, progress);
+        if (firstError == 0) firstError = result;
     }
-    // Several sources go into the target folder under their own names once it is there.
-    CreateFolderPath(system, copy);
-    if (sources.empty()) return 0;
-    return RunShell(system, owner, platform::kFoCopy, platform::kShellCopyFlags, sources, copy);
+    return firstError;
 }
 
 void RenameShellItem(platform::System& system, const std::wstring& oldPath, const std::wstring& newPath) {
-    RunShell(system, 0, platform::kFoRename, platform::kShellRenameFlags, oldPath, newPath);
+    platform::ShellFileRequest request;
+    request.operation = platform::kFoRename;
+    request.from = oldPath + L'\0';
+    request.to = newPath + L'\0';
+    request.flags = platform::kShellRenameFlags;
+    system.ShellFileOperation(request);
 }
 
 bool CopyFileItem(platform::System& system, const std::wstring& source, const std::wstring& target) {

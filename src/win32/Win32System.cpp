@@ -126,7 +126,8 @@ bool Win32System::FindFiles(const std::wstring& pattern, std::vector<platform::F
     UniqueFind find(::FindFirstFileW(pattern.c_str(), &data));
     if (!find) return Failed();
     do {
-        entries.push_back({data.cFileName, data.dwFileAttributes});
+        const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        entries.push_back({data.cFileName, data.dwFileAttributes, size});
     } while (::FindNextFileW(find.get(), &data));
     return true;
 }

@@ -74,7 +74,8 @@ std::uint32_t ParsePath(const std::wstring& text, const std::wstring& currentDir
                         bool allowWildcards) {
     if (text.empty()) return platform::kErrorPathNotFound;
     std::wstring rest = text;
-    if (rest.rfind(L"\\\\?\\", 0) == 0) rest.erase(0, 4);
+    if (rest.rfind(L"\\\\?\\UNC\\", 0) == 0) rest.replace(0, 8, L"\\\\");
+    else if (rest.rfind(L"\\\\?\\", 0) == 0) rest.erase(0, 4);
 
     ParsedPath result;
     result.trailingSeparator = IsSeparator(rest.back());

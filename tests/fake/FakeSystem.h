@@ -125,9 +125,10 @@ public:
     const std::vector<platform::ShellFileRequest>& ShellRequests() const { return shellRequests_; }
     const std::vector<ShellOpenRecord>& ShellOpens() const { return shellOpens_; }
     const std::vector<std::uint32_t>& Sleeps() const { return sleeps_; }
-    // Registry saves and restores, shell requests and sleeps in the order made,
-    // one line each: "save <key> > <file>", "restore <key> < <file>",
-    // "shell <from> > <to>" (a list's paths joined by " + "), "sleep <ms>".
+    // Registry saves and restores, shell requests, files copied and sleeps in
+    // the order made, one line each: "save <key> > <file>", "restore <key> <
+    // <file>", "shell <from> > <to>" (a list's paths joined by " + "),
+    // "copy <from> > <to>" (a file that arrived), "sleep <ms>".
     const std::vector<std::wstring>& Journal() const { return journal_; }
     // Tokens, keys and file handles handed out and not yet closed.
     std::size_t OpenHandleCount() const;
@@ -176,7 +177,11 @@ private:
     bool MoveEntry(const std::wstring& from, const std::wstring& to, bool replace, bool copyAllowed);
     int ShellCopy(const std::wstring& from, const std::wstring& to);
     int ShellRename(const std::wstring& from, const std::wstring& to);
-    int CopyInto(const Node& source, Node& folder, const std::wstring& name);
+    struct ShellPaths {
+        std::size_t source;   // the length of the source entry's path
+        std::size_t target;   // the length of the path of the folder it goes into
+    };
+    int CopyInto(const Node& source, Node& folder, const std::wstring& name, ShellPaths paths);
     RegistryKey* KeyOf(platform::Handle key, std::int32_t& error);
     bool PrivilegeEnabled(std::uint64_t luid) const;
 

@@ -18,6 +18,12 @@ bool IsInside(const ParsedPath& inner, const ParsedPath& outer) {
     return true;
 }
 
+// Journal lines name paths as the user writes them, without the long form's prefix.
+std::wstring WithoutLongPrefix(const std::wstring& path) {
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + path.substr(7);
+    return path.rfind(L"\\\\?\\", 0) == 0 ? path.substr(4) : path;
+}
+
 }  // namespace
 
 bool FakeSystem::Resolve(const std::wstring& path, ParsedPath& parsed, Location& where) {
@@ -74,7 +80,7 @@ bool FakeSystem::FindFiles(const std::wstring& pattern, std::vector<platform::Fi
         const std::uint32_t attributes = child->folder ? platform::kAttributeDirectory | child->attributes
                                          : child->attributes != 0 ? child->attributes
                                                                   : platform::kAttributeNormal;
-        entries.push_back({child->name, attributes});
+        entries.push_back({child->name, attributes, child->folder ? 0 : child->content.size()});
     }
     if (entries.empty()) return Fail(platform::kErrorFileNotFound);
     return true;
@@ -100,6 +106,7 @@ bool FakeSystem::CopyFile(const std::wstring& from, const std::wstring& to, bool
     auto copy = NewFile(dst.node ? dst.node->name : dst.name, src.node->content);
     copy->attributes = src.node->attributes | platform::kAttributeArchive;
     files_.Add(*dst.parent, std::move(copy));
+    journal_.push_back(L"copy " + WithoutLongPrefix(from) + L" > " + WithoutLongPrefix(to));
     return true;
 }
 

@@ -13,6 +13,7 @@ constexpr int kShellFolderOntoFile = 0x7E;
 constexpr int kShellFileOntoFolder = 0x80;
 constexpr int kShellUnknownError = 0x402;   // what a missing source gives
 constexpr int kShellDestinationError = 0x10000;
+constexpr std::size_t kMaxPath = 260;
 
 // "a\0b\0\0" -> {"a", "b"}; the closing NUL may be left to the string's end.
 std::vector<std::wstring> SplitList(const std::wstring& list) {
@@ -95,10 +96,15 @@ int FakeSystem::ShellCopy(const std::wstring& from, const std::wstring& to) {
     Node* folder = MakeFolders(destination.Parent());
     if (!folder) return kShellDestinationError;
     const auto copy = src.node->Clone();
-    return CopyInto(*copy, *folder, destination.parts.back());
+    const ShellPaths paths{source.Text().size(), destination.Parent().Text().size()};
+    return CopyInto(*copy, *folder, destination.parts.back(), paths);
 }
 
-int FakeSystem::CopyInto(const Node& source, Node& folder, const std::wstring& name) {
+// The shell's path buffers hold MAX_PATH characters: an entry whose source or
+// target path is longer is left out, and the copy still answers 0.
+int FakeSystem::CopyInto(const Node& source, Node& folder, const std::wstring& name, ShellPaths paths) {
+    paths.target += 1 + name.size();
+    if (paths.source >= kMaxPath || paths.target >= kMaxPath) return 0;
     const auto existing = folder.children.find(NameKey(name));
     Node* present = existing == folder.children.end() ? nullptr : existing->second.get();
     if (!source.folder) {
@@ -112,7 +118,8 @@ int FakeSystem::CopyInto(const Node& source, Node& folder, const std::wstring& n
     if (present && !present->folder) return kShellFolderOntoFile;
     Node& target = present ? *present : files_.Add(folder, NewFolder(name));
     for (const auto& [key, child] : source.children)
-        if (const int result = CopyInto(*child, target, child->name)) return result;
+        if (const int result = CopyInto(*child, target, child->name, {paths.source + 1 + child->name.size(), paths.target}))
+            return result;
     return 0;
 }
 

@@ -40,6 +40,18 @@ protected:
     bool Exists(const std::wstring& path) {
         return sys().GetFileAttributes(path) != platform::kInvalidFileAttributes;
     }
+    // The shell's file operation on one source and one target.
+    int Shell(std::uint32_t operation, std::uint16_t flags, const std::wstring& from, const std::wstring& to) {
+        platform::ShellFileRequest request;
+        request.operation = operation;
+        request.from = from + L'\0';
+        request.to = to + L'\0';
+        request.flags = flags;
+        return sys().ShellFileOperation(request);
+    }
+    int ShellCopy(const std::wstring& from, const std::wstring& to) {
+        return Shell(platform::kFoCopy, platform::kShellCopyFlags, from, to);
+    }
     bool IsFolder(const std::wstring& path) {
         const std::uint32_t attributes = sys().GetFileAttributes(path);
         return attributes != platform::kInvalidFileAttributes && (attributes & platform::kAttributeDirectory);

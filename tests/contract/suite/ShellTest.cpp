@@ -9,15 +9,6 @@ using namespace platform;
 
 class ShellTest : public ContractTest {
 protected:
-    int Shell(std::uint32_t operation, std::uint16_t flags, const std::wstring& from, const std::wstring& to) {
-        ShellFileRequest request;
-        request.operation = operation;
-        request.from = from + L'\0';
-        request.to = to + L'\0';
-        request.flags = flags;
-        return sys().ShellFileOperation(request);
-    }
-    int Copy(const std::wstring& from, const std::wstring& to) { return Shell(kFoCopy, kShellCopyFlags, from, to); }
     int Rename(const std::wstring& from, const std::wstring& to) { return Shell(kFoRename, kShellRenameFlags, from, to); }
 
     void MakeSource() {
@@ -35,7 +26,7 @@ TEST_F(ShellTest, CopyIntoAnExistingFolderMergesUnderTheSourceName) {
     ASSERT_NO_FATAL_FAILURE(MakeFile(L"target\\source\\a.txt", "old"));
     ASSERT_NO_FATAL_FAILURE(MakeFile(L"target\\source\\kept.txt", "kept"));
 
-    ASSERT_EQ(Copy(At(L"source"), At(L"target")), 0);
+    ASSERT_EQ(ShellCopy(At(L"source"), At(L"target")), 0);
 
     EXPECT_EQ(Content(At(L"target\\source\\a.txt")), "new");
     EXPECT_EQ(Content(At(L"target\\source\\kept.txt")), "kept");
@@ -46,7 +37,7 @@ TEST_F(ShellTest, CopyIntoAnExistingFolderMergesUnderTheSourceName) {
 TEST_F(ShellTest, CopyIntoAMissingFolderMakesTheContentsTheFolder) {
     ASSERT_NO_FATAL_FAILURE(MakeSource());
 
-    ASSERT_EQ(Copy(At(L"source"), At(L"target")), 0);
+    ASSERT_EQ(ShellCopy(At(L"source"), At(L"target")), 0);
 
     EXPECT_EQ(Content(At(L"target\\a.txt")), "new");
     EXPECT_EQ(Content(At(L"target\\sub\\b.txt")), "b");
@@ -56,7 +47,7 @@ TEST_F(ShellTest, CopyIntoAMissingFolderMakesTheContentsTheFolder) {
 TEST_F(ShellTest, CopyIntoAMissingFolderWithTrailingSeparatorCreatesItFirst) {
     ASSERT_NO_FATAL_FAILURE(MakeSource());
 
-    ASSERT_EQ(Copy(At(L"source"), At(L"target\\")), 0);
+    ASSERT_EQ(ShellCopy(At(L"source"), At(L"target\\")), 0);
 
     EXPECT_EQ(Content(At(L"target\\source\\a.txt")), "new");
     EXPECT_EQ(Content(At(L"target\\source\\sub\\b.txt")), "b");
@@ -66,7 +57,7 @@ TEST_F(ShellTest, CopyOfAFileIntoAFolder) {
     ASSERT_NO_FATAL_FAILURE(MakeFile(L"file.txt", "x"));
     ASSERT_NO_FATAL_FAILURE(MakeFolder(L"target"));
 
-    ASSERT_EQ(Copy(At(L"file.txt"), At(L"target")), 0);
+    ASSERT_EQ(ShellCopy(At(L"file.txt"), At(L"target")), 0);
 
     EXPECT_EQ(Content(At(L"target\\file.txt")), "x");
 }
@@ -74,7 +65,7 @@ TEST_F(ShellTest, CopyOfAFileIntoAFolder) {
 TEST_F(ShellTest, CopyOfAMissingSourceFailsAtOnce) {
     constexpr int kShellErrorSourceMissing = 0x402;
 
-    EXPECT_EQ(Copy(At(L"missing"), At(L"target")), kShellErrorSourceMissing);
+    EXPECT_EQ(ShellCopy(At(L"missing"), At(L"target")), kShellErrorSourceMissing);
 
     EXPECT_FALSE(Exists(At(L"target")));
 }

@@ -66,7 +66,7 @@ public:
     }
     ~Win32ContractBackend() override {
         ::SetCurrentDirectoryW(previousDirectory_.c_str());
-        RemoveTree(scratch_);
+        RemoveTree(L"\\\\?\\" + scratch_);   // the long form reaches the deep cases too
         system_.RegDeleteTree(key_);
         ::RegDeleteKeyW(HKEY_CURRENT_USER, kKeyParent);  // only once no other run's key is left
     }

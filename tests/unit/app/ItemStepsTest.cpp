@@ -29,8 +29,7 @@ TEST(ItemSteps, APageWithoutBoxesRunsEveryStepInOrder) {
 
     EXPECT_EQ(wizard.system.Journal(), (std::vector<std::wstring>{L"save " + kKey + L" > C:\\out\\set.reg",
                                                                    L"sleep 2000",
-                                                                   L"shell C:\\ie\\Cookies\\ann@site.txt > C:\\out\\Cookies"}));
-    EXPECT_NE(wizard.system.ShellRequests().back().owner, 0u) << "the page copy is owned by the main window";
+                                                                   L"copy C:\\ie\\Cookies\\ann@site.txt > C:\\out\\Cookies\\ann@site.txt"}));
     EXPECT_EQ(wizard.system.TreeListing(L"C:\\out\\Cookies"), "ann@site.txt = cookie\n");
 
     const app::ItemStep boxed[] = {{.box = 1, .tickImage = 3, .registry = {app::Pause{1}}}};

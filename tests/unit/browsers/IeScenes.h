@@ -83,6 +83,21 @@ inline std::wstring Saved(const Key& key, const std::wstring& location = L"D:\\o
 }
 inline std::wstring Restored(const Key& key) { return L"restore " + key.key + L" < D:\\backup\\" + key.file; }
 
+// The files of a folder PutIe made, and of its "Cookies" (with and without
+// the top index), in the order a folder copy takes them.
+inline const std::vector<std::wstring> kFolderFiles = {L"inner\\deep.dat", L"top.dat"};
+inline const std::vector<std::wstring> kCookieFiles = {L"index.dat", L"inner\\deep.dat", L"inner\\index.dat",
+                                                       L"top.dat"};
+inline const std::vector<std::wstring> kCookieFilesBelowIndex = {L"inner\\deep.dat", L"inner\\index.dat",
+                                                                 L"top.dat"};
+
+// The journal lines of the files names arriving from the folder from in the folder to.
+inline Journal Copies(const std::wstring& from, const std::wstring& to, const std::vector<std::wstring>& names) {
+    Journal lines;
+    for (const std::wstring& name : names) lines.push_back(L"copy " + from + L"\\" + name + L" > " + to + L"\\" + name);
+    return lines;
+}
+
 inline Journal SettingsJournal(std::wstring (*line)(const Key&, const std::wstring&)) {
     Journal lines;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {

@@ -19,9 +19,11 @@ TEST(IeBackup, SavesEveryItemInOrderWithItsPauses) {
         RunJob(wizard, L"Backup", L"Internet Explorer", L"D:\\out");
 
         const Journal expected = Joined({
-            {Saved(kAutocomplete), L"shell " + places.cookiesParent + L"\\Cookies > D:\\out",
-             L"shell " + places.profile + L"\\Favorites > D:\\out", Saved(kHistory), Saved(kSearch), kPause,
-             Saved(kSessions), L"shell " + places.dataFolder + L"Recovery > D:\\out"},
+            {Saved(kAutocomplete)},
+            Copies(places.cookiesParent + L"\\Cookies", L"D:\\out\\Cookies", kCookieFiles),
+            Copies(places.profile + L"\\Favorites", L"D:\\out\\Favorites", kFolderFiles),
+            {Saved(kHistory), Saved(kSearch), kPause, Saved(kSessions)},
+            Copies(places.dataFolder + L"Recovery", L"D:\\out\\Recovery", kFolderFiles),
             SettingsJournal(Saved),
             {Saved(kToolbar), Saved(kLinks)},
         });
@@ -49,9 +51,11 @@ TEST(IeBackup, EachItemAloneTakesOnlyItsOwnSteps) {
     } cases[] = {
         {{}, {kPause}, {}},
         {{1}, {Saved(kAutocomplete), kPause}, {3}},
-        {{2}, {L"shell " + vista.cookiesParent + L"\\Cookies > D:\\out", kPause}, {4}},
+        {{2}, Joined({Copies(vista.cookiesParent + L"\\Cookies", L"D:\\out\\Cookies", kCookieFiles), {kPause}}), {4}},
         {{6}, {Saved(kSearch), kPause}, {8}},
-        {{7}, {kPause, Saved(kSessions), L"shell " + vista.dataFolder + L"Recovery > D:\\out"}, {9}},
+        {{7},
+         Joined({{kPause, Saved(kSessions)}, Copies(vista.dataFolder + L"Recovery", L"D:\\out\\Recovery", kFolderFiles)}),
+         {9}},
         {{8}, Joined({{kPause}, SettingsJournal(Saved)}), {10}},
         {{10}, {kPause, Saved(kLinks)}, {12}},
     };
@@ -136,12 +140,12 @@ TEST(IeRestore, RestoresEveryItemInOrderWithItsPauses) {
         wizard.Choose(L"Restore", L"Internet Explorer");
         RunAgain(wizard, L"TForm7", L"D:\\backup");
 
-        const std::wstring cookies = L"D:\\backup\\Cookies\\";
         const Journal expected = Joined({
-            {Restored(kAutocomplete),
-             L"shell " + cookies + L"inner + " + cookies + L"top.dat > " + places.cookiesParent + L"\\Cookies",
-             L"shell D:\\backup\\Favorites > " + places.profile, Restored(kHistory), Restored(kSearch), kPause,
-             Restored(kSessions), L"shell D:\\backup\\Recovery > " + places.dataFolder},
+            {Restored(kAutocomplete)},
+            Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
+            Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles),
+            {Restored(kHistory), Restored(kSearch), kPause, Restored(kSessions)},
+            Copies(L"D:\\backup\\Recovery", places.dataFolder + L"Recovery", kFolderFiles),
             SettingsJournal([](const Key& key, const std::wstring&) { return Restored(key); }),
             {Restored(kToolbar), Restored(kLinks)},
         });
@@ -283,7 +287,13 @@ TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
                                             L" Internet Explorer's registry settings needs Tallowbox to be started "
                                             L"with \"Run as administrator\".\n\n"
                                             L"Not all privileges or groups referenced are assigned to the caller."});
-        EXPECT_EQ(wizard.system.Journal().size(), journalBefore + 2) << "the two folders, no key, no pause";
+        const Journal folders =
+            backup ? Joined({Copies(places.cookiesParent + L"\\Cookies", L"D:\\backup\\Cookies", kCookieFiles),
+                             Copies(places.profile + L"\\Favorites", L"D:\\backup\\Favorites", kFolderFiles)})
+                   : Joined({Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
+                             Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles)});
+        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), folders)
+            << "the two folders, no key, no pause";
         if (backup) {
             EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), (std::set<std::wstring>{L"Cookies", L"Favorites"}));
         } else {

@@ -36,9 +36,11 @@ TEST(SafeIe, SavesEverythingInOrderWithFivePausesWhileTheBrowserRuns) {
         RunSafeIe(wizard, L"Backup (Safe)", L"D:\\out");
 
         const Journal expected = Joined({
-            {Saved(kAutocomplete), L"shell " + places.cookiesParent + L"\\Cookies > D:\\out\\",
-             L"shell " + places.profile + L"\\Favorites > D:\\out\\", Saved(kHistory), Saved(kSearch), kPause,
-             Saved(kSessions), L"shell " + places.dataFolder + L"Recovery > D:\\out\\"},
+            {Saved(kAutocomplete)},
+            Copies(places.cookiesParent + L"\\Cookies", L"D:\\out\\Cookies", kCookieFiles),
+            Copies(places.profile + L"\\Favorites", L"D:\\out\\Favorites", kFolderFiles),
+            {Saved(kHistory), Saved(kSearch), kPause, Saved(kSessions)},
+            Copies(places.dataFolder + L"Recovery", L"D:\\out\\Recovery", kFolderFiles),
             SettingsJournal(Saved),
             {Saved(kToolbar), kPause, Saved(kLinks)},
         });
@@ -70,12 +72,12 @@ TEST(SafeIe, RestoresEverythingInOrderAndKeepsTheLiveCookieIndex) {
         wizard.Click(L"TForm12", L"< Back");
         RunSafeIe(wizard, L"Restore (Safe)", L"D:\\backup");
 
-        const std::wstring saved = L"D:\\backup\\Cookies\\";
         const Journal expected = Joined({
-            {Restored(kAutocomplete),
-             L"shell " + saved + L"inner + " + saved + L"top.dat > " + places.cookiesParent + L"\\Cookies",
-             L"shell D:\\backup\\Favorites > " + places.profile + L"\\", Restored(kHistory), Restored(kSearch),
-             kPause, Restored(kSessions), L"shell D:\\backup\\Recovery > " + places.dataFolder},
+            {Restored(kAutocomplete)},
+            Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
+            Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles),
+            {Restored(kHistory), Restored(kSearch), kPause, Restored(kSessions)},
+            Copies(L"D:\\backup\\Recovery", places.dataFolder + L"Recovery", kFolderFiles),
             SettingsJournal([](const Key& key, const std::wstring&) { return Restored(key); }),
             {Restored(kToolbar), kPause, Restored(kLinks)},
         });

@@ -1,6 +1,7 @@
 // The safe pages' jobs on the in-memory Windows: a browser's whole tree is
 // found on each generation, saved under its own name and merged back into the
 // folder it came from; the checks before a job stop it in their order.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/Text.h"
@@ -122,9 +123,11 @@ TEST(SafeJobs, EachTreeGoesOutAndComesBackFromEveryCandidate) {
     }
 }
 
-// Opera's tree goes with the page copy, owned by the main window, into the
-// target written with a trailing "\"; the others with CopyFolderTree.
-TEST(SafeJobs, OnlyOperaUsesThePageCopy) {
+// Every tree goes through the program's folder copy, never the shell: the
+// backup brings each of its files under the tree's own name into the
+// location (Opera's with the page copy, the others with CopyFolderTree), the
+// restore brings them back into the folder they came from.
+TEST(SafeJobs, EachTreeIsCopiedFileByFileUnderItsOwnNameBothWays) {
     for (const SafeTree& tree : kTrees) {
         SCOPED_TRACE(platform::ToUtf8(tree.browser));
         support::Wizard wizard([&](fake::FakeSystem& system) {
@@ -132,21 +135,25 @@ TEST(SafeJobs, OnlyOperaUsesThePageCopy) {
             system.AddDrive(L'D');
             PutTree(system, tree, Vista().local, "live");
         });
-        const bool opera = std::wstring(tree.browser) == L"Opera";
-        const std::wstring home = Vista().local + (std::wstring(tree.browser) == L"Chrome" ? L"\\Google\\Chrome" : L"");
         const std::wstring page = RunSafe(wizard, L"Backup (Safe)", tree.browser, kBackup);
+        const std::size_t backupLines = wizard.system.Journal().size();
         wizard.Click(page, L"< Back");
         RunSafe(wizard, L"Restore (Safe)", tree.browser, kBackup);
 
-        const auto& requests = wizard.system.ShellRequests();
-        ASSERT_EQ(requests.size(), 2u);
-        const platform::WindowHandle owner = opera ? wizard.app.MainWindowHandle() : 0;
-        EXPECT_EQ(requests[0].owner, owner);
-        EXPECT_EQ(requests[0].from, (opera ? home + L"\\\\Opera" : Vista().local + tree.within) + L'\0');
-        EXPECT_EQ(requests[0].to, kBackup + (opera ? L"\\" : L"") + L'\0');
-        EXPECT_EQ(requests[1].owner, owner);
-        EXPECT_EQ(requests[1].from, kBackup + L"\\" + tree.name + L'\0');
-        EXPECT_EQ(requests[1].to, home + (opera ? L"\\" : L"") + L'\0');
+        const std::wstring live = Vista().local + tree.within;
+        const std::wstring saved = kBackup + L"\\" + tree.name;
+        std::vector<std::wstring> backup, restore;
+        for (const std::wstring& file : {std::wstring(tree.settings), std::wstring(L"\\top.dat"),
+                                        std::wstring(L"\\deep\\er\\inner.dat")}) {
+            backup.push_back(L"copy " + live + file + L" > " + saved + file);
+            restore.push_back(L"copy " + saved + file + L" > " + live + file);
+        }
+        const auto& journal = wizard.system.Journal();
+        EXPECT_THAT(std::vector<std::wstring>(journal.begin(), journal.begin() + backupLines),
+                    ::testing::UnorderedElementsAreArray(backup));
+        EXPECT_THAT(std::vector<std::wstring>(journal.begin() + backupLines, journal.end()),
+                    ::testing::UnorderedElementsAreArray(restore));
+        EXPECT_TRUE(wizard.system.ShellRequests().empty());
     }
 }
 

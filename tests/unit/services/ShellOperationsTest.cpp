@@ -18,8 +18,8 @@ protected:
     fake::FakeSystem sys;
 };
 
-TEST_F(ShellOperationsTest, CopyFolderTreeMergesIntoAnExistingCopy) {
-    CopyFolderTree(sys, L"C:\\profile\\cache", L"C:\\backup");
+TEST_F(ShellOperationsTest, FolderCopiesAreTheProgramsOwnAndMergeIntoAnExistingCopy) {
+    EXPECT_EQ(CopyFolderTree(sys, L"C:\\profile\\cache", L"C:\\backup"), 0);
 
     EXPECT_EQ(sys.TreeListing(L"C:\\backup"),
               "cache\\\n"
@@ -27,22 +27,14 @@ TEST_F(ShellOperationsTest, CopyFolderTreeMergesIntoAnExistingCopy) {
               "cache\\kept.txt = kept\n"
               "cache\\sub\\\n"
               "cache\\sub\\b.txt = b\n");
-    ASSERT_EQ(sys.ShellRequests().size(), 1u);
-    const auto& request = sys.ShellRequests().front();
-    EXPECT_EQ(request.owner, 0u);
-    EXPECT_EQ(request.operation, platform::kFoCopy);
-    EXPECT_EQ(request.from, std::wstring(L"C:\\profile\\cache\0", 17));
-    EXPECT_EQ(request.to, std::wstring(L"C:\\backup\0", 10));
-    EXPECT_EQ(request.flags, 0x214);
+    EXPECT_TRUE(sys.ShellRequests().empty());
 }
 
-TEST_F(ShellOperationsTest, PageCopyIsOwnedByTheMainWindow) {
-    PageCopy(sys, 0x1234, L"C:\\profile\\cache", L"C:\\new\\");
+TEST_F(ShellOperationsTest, PageCopyGoesIntoItsTargetFolderMadeWhenMissing) {
+    EXPECT_EQ(PageCopy(sys, L"C:\\profile\\cache", L"C:\\new"), 0);
 
     EXPECT_EQ(sys.Content(L"C:\\new\\cache\\sub\\b.txt"), "b");
-    ASSERT_EQ(sys.ShellRequests().size(), 1u);
-    EXPECT_EQ(sys.ShellRequests().front().owner, 0x1234u);
-    EXPECT_EQ(sys.ShellRequests().front().flags, 0x214);
+    EXPECT_TRUE(sys.ShellRequests().empty());
 }
 
 TEST_F(ShellOperationsTest, RenameShellItemRenamesButNeverOverwrites) {

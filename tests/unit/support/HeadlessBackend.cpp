@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/Control.h"
 #include "ui/Form.h"
 
 namespace support {
@@ -22,6 +23,12 @@ void HeadlessBackend::ShowForm(ui::Form& form) {
     const bool active = form.Visible() && form.App().ActiveForm() == &form;
     form.SetVisibleState(true);
     if (!active) Activate(form);
+}
+
+void HeadlessBackend::ControlChanged(ui::Control& control) {
+    if (control.GetKind() != ui::Kind::ProgressBar) return;
+    const auto& bar = static_cast<const ui::ProgressBar&>(control);
+    barStates_.push_back((bar.Visible() ? L"shown " : L"hidden ") + std::to_wstring(bar.Position()));
 }
 
 void HeadlessBackend::HideForm(ui::Form& form) {

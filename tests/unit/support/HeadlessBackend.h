@@ -23,7 +23,7 @@ public:
     void FormCreated(ui::Form&) override {}
     void ShowForm(ui::Form& form) override;
     void HideForm(ui::Form& form) override;
-    void ControlChanged(ui::Control&) override {}
+    void ControlChanged(ui::Control& control) override;
     // Answers with the next scripted answer, else the box's first button. As on
     // Windows, closing the box makes its owner the active window again.
     int MessageBox(ui::Form* owner, const std::wstring& text, const std::wstring& caption, unsigned style) override;
@@ -41,6 +41,8 @@ public:
     bool TerminateAsked() const { return terminateAsked_; }
     // How often a running job let the windows paint.
     int ServedMessages() const { return servedMessages_; }
+    // Every state a progress bar was put in, in order: "shown 250", "hidden 1000".
+    const std::vector<std::wstring>& BarStates() const { return barStates_; }
     // Class names of the forms this backend made active, in order.
     const std::vector<std::wstring>& Activations() const { return activations_; }
 
@@ -52,6 +54,7 @@ private:
     std::vector<MessageRecord> messages_;
     std::vector<ui::TextWindow> textWindows_;
     std::vector<std::wstring> activations_;
+    std::vector<std::wstring> barStates_;
     bool terminateAsked_ = false;
     int servedMessages_ = 0;
 };
