@@ -5,6 +5,8 @@
 
 namespace e2e {
 
+const std::wstring kIntro = L"Tallowbox 1.1.0";
+
 namespace {
 
 // Generous: a loaded machine under Wine can take many seconds to show a first window.

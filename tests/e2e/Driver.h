@@ -11,6 +11,9 @@
 
 namespace e2e {
 
+// The intro page's caption: where every scenario starts and comes back to.
+extern const std::wstring kIntro;
+
 // A step whose result did not appear in time, or appeared otherwise.
 struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;

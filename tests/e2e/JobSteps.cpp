@@ -6,8 +6,6 @@
 
 namespace e2e {
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
-
 std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set<std::wstring>& folders) {
     std::set<std::wstring> names = files;
     names.insert(folders.begin(), folders.end());

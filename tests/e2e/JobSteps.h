@@ -12,8 +12,6 @@
 
 namespace e2e {
 
-extern const std::wstring kIntro;
-
 std::set<std::wstring> Names(const std::set<std::wstring>& files, const std::set<std::wstring>& folders);
 
 struct Layout {

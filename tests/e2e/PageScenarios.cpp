@@ -7,8 +7,6 @@ namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
-
 HWND ShowPage(const Program& program, const wchar_t* operation, const wchar_t* browser, const wchar_t* caption,
               const wchar_t* heading) {
     HWND intro = WaitWindow(program, kIntro);

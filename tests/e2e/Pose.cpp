@@ -6,8 +6,6 @@ namespace e2e {
 
 namespace {
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
-
 void Choose(HWND intro, const wchar_t* operation, const wchar_t* browser) {
     Click(FindControl(intro, L"Button", operation));
     if (*browser) Click(FindControl(intro, L"Button", browser));

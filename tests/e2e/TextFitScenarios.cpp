@@ -13,7 +13,6 @@ namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
 const wchar_t* const kBrowsers[] = {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome"};
 const wchar_t* const kOperationsWithBrowser[] = {L"Backup", L"Restore"};
 const wchar_t* const kOperationsAlone[] = {L"Backup (Safe)", L"Restore (Safe)", L"Convert"};

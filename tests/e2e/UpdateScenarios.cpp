@@ -19,7 +19,6 @@ namespace {
 
 using namespace e2e;
 
-const std::wstring kIntro = L"Tallowbox 1.1.0";
 const std::wstring kAvailable =
     L"You are using version 1.1.0, but version 1.2.0 is available.\n\nDo you want to update your application now?";
 const std::wstring kChangelog = L"Would you like to read the changelog?";
