@@ -2,10 +2,13 @@
 // the whole trees of seeded Firefox, Opera, Safari and Chrome installations go
 // side by side into one backup folder, come back byte for byte after they were
 // lost, and a running browser stops both jobs before they change anything.
+// Internet Explorer's keys become hive files and its folders come back as its
+// own pages bring them back; while it runs, only its restore is stopped.
 #include <vector>
 
 #include "e2e/Driver.h"
 #include "e2e/FileTrees.h"
+#include "e2e/InternetExplorerSeed.h"
 #include "e2e/JobSteps.h"
 #include "e2e/Scenario.h"
 
@@ -80,30 +83,32 @@ const SafePage kSafeRestore{L"Restore (Safe)", L"Tallowbox - Restore", L"Welcome
 
 // From the intro page to the page, the browser chosen and the location typed;
 // returns the page with its "Next >" still to press.
-HWND PrepareSafePage(const Program& program, const SafePage& names, const SafeTree& tree) {
+HWND PrepareSafePage(const Program& program, const SafePage& names, const wchar_t* browser) {
     HWND intro = WaitWindow(program, kIntro);
     Click(FindControl(intro, L"Button", names.operation));
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
-    Click(FindControl(page, L"Button", tree.browser));
+    Click(FindControl(page, L"Button", browser));
     const std::vector<HWND> edits = Controls(page, L"Edit");
     Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
     SetText(edits[0], kBackup);
     return page;
 }
 
-void RunSafeToFinish(const Program& program, const SafePage& names, const SafeTree& tree) {
-    HWND page = PrepareSafePage(program, names, tree);
+// The click returns once the job has ended, its pauses included.
+void RunSafeToFinish(const Program& program, const SafePage& names, const wchar_t* browser) {
+    HWND page = PrepareSafePage(program, names, browser);
     Click(FindControl(page, L"Button", L"Next >"));
     Expect(Visible(FindControl(page, L"Button", L"Finish")),
-           Narrow(std::wstring(names.heading) + L" " + tree.browser) + ": \"Finish\" after the job");
+           Narrow(std::wstring(names.heading) + L" " + browser) + ": \"Finish\" after the job");
     Click(FindControl(page, L"Button", L"< Back"));
 }
 
-void ExpectSafeRefused(const Program& program, const SafePage& names, const SafeTree& tree) {
-    HWND page = PrepareSafePage(program, names, tree);
+void ExpectSafeRefused(const Program& program, const SafePage& names, const wchar_t* browser,
+                       const std::wstring& message) {
+    HWND page = PrepareSafePage(program, names, browser);
     PostClick(FindControl(page, L"Button", L"Next >"));
-    AnswerMessageBox(program, tree.closeMessage);
+    AnswerMessageBox(program, message);
     Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");
     Click(FindControl(page, L"Button", L"< Back"));
 }
@@ -134,7 +139,7 @@ void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
     }
 
     Program program(exePath);
-    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeBackup, tree);
+    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeBackup, tree.browser);
     std::set<std::wstring> names;
     for (std::size_t i = 0; i < trees.size(); ++i) {
         ExpectSameTree(ReadTree(kBackup + L"\\" + trees[i].name), saved[i], Narrow(trees[i].name) + " in the backup");
@@ -144,7 +149,7 @@ void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
 
     const Tree backup = ReadTree(kBackup);
     for (const SafeTree& tree : trees) Lose(tree);
-    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeRestore, tree);
+    for (const SafeTree& tree : trees) RunSafeToFinish(program, kSafeRestore, tree.browser);
     for (std::size_t i = 0; i < trees.size(); ++i)
         ExpectSameTree(ReadTree(trees[i].Folder()), saved[i], "restored " + Narrow(trees[i].name));
     ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the restores");
@@ -164,11 +169,52 @@ void SafeRefusals(const std::wstring& exePath, const Layout& layout) {
         RunningProgram running(tree.exeName);
         const Tree live = ReadTree(tree.Folder());
         const Tree backup = ReadTree(kBackup);
-        ExpectSafeRefused(program, kSafeBackup, tree);
-        ExpectSafeRefused(program, kSafeRestore, tree);
+        ExpectSafeRefused(program, kSafeBackup, tree.browser, tree.closeMessage);
+        ExpectSafeRefused(program, kSafeRestore, tree.browser, tree.closeMessage);
         ExpectSameTree(ReadTree(tree.Folder()), live, Narrow(tree.name) + " after the refusals");
         ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the refusals");
     }
+}
+
+// Internet Explorer's keys and folders, on a layout, for the scenario's span.
+struct SafeIeScene {
+    SafeIeScene(const Layout& layout, bool usersLayout) : pinned(layout.version), ie(layout, usersLayout) {}
+
+    PinnedWindowsVersion pinned;
+    Scratch scratch{{kWork}};
+    const SeededInternetExplorer ie;
+};
+
+const wchar_t* const kIe = L"Internet Explorer";
+
+void SafeIeRoundTrip(const std::wstring& exePath, const Layout& layout, bool usersLayout) {
+    const SafeIeScene scene(layout, usersLayout);
+    Program program(exePath);
+    RunSafeToFinish(program, kSafeBackup, kIe);
+    scene.ie.ExpectBackup(kBackup);
+    const Tree backup = ReadTree(kBackup);
+
+    scene.ie.LoseFolders();
+    RunSafeToFinish(program, kSafeRestore, kIe);
+    scene.ie.ExpectRestored();
+    ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the restore");
+}
+
+// While the browser runs, its keys and folders are saved all the same, but
+// nothing is restored over them.
+void SafeIeWhileRunning(const std::wstring& exePath) {
+    const SafeIeScene scene(Generation6(), true);
+    Program program(exePath);
+    RunningProgram running(L"iexplore.exe");
+    RunSafeToFinish(program, kSafeBackup, kIe);
+    scene.ie.ExpectBackup(kBackup);
+
+    scene.ie.LoseFolders();
+    const Tree lost = scene.ie.Folders();
+    const Tree backup = ReadTree(kBackup);
+    ExpectSafeRefused(program, kSafeRestore, kIe, L"Please Close Internet Explorer");
+    ExpectSameTree(scene.ie.Folders(), lost, "the folders after the refusal");
+    ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the refusal");
 }
 
 }  // namespace
@@ -181,3 +227,12 @@ E2E_SCENARIO(safe_round_trip_generation_5) {
 }
 
 E2E_SCENARIO(safe_running_browser_refused) { SafeRefusals(exePath, Generation6()); }
+
+E2E_SCENARIO(safe_internet_explorer_round_trip_generation_6) { SafeIeRoundTrip(exePath, Generation6(), true); }
+
+E2E_SCENARIO(safe_internet_explorer_round_trip_generation_5) {
+    DocumentsAndSettingsTree tree;
+    SafeIeRoundTrip(exePath, Generation5(), false);
+}
+
+E2E_SCENARIO(safe_running_internet_explorer_saved_not_restored) { SafeIeWhileRunning(exePath); }
