@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint64_t kHandfulOfFiles = 20;
 constexpr int kBarSteps = 1000;
 // Each move of the bar costs a repaint, which under Wine is worth dozens of
-// small files: ten moves a second show the copy going on and cost nothing.
-constexpr std::uint32_t kMillisecondsBetweenMoves = 100;
+// small files: four moves a second show the copy going on and cost nothing.
+constexpr std::uint32_t kMillisecondsBetweenMoves = 250;
 constexpr std::size_t kFailuresNamed = 5;
 
 }  // namespace

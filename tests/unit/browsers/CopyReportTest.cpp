@@ -28,7 +28,7 @@ support::Wizard ChromeWithExtensions(int files) {
     });
 }
 
-// 400 files of 5 ms: two seconds, in which the bar moves ten times a second.
+// 400 files of 5 ms: two seconds, in which the bar moves four times a second.
 TEST(CopyReport, ALongCopyShowsTheBarMovingAndHidesItAtTheEnd) {
     auto wizard = ChromeWithExtensions(400);
     const std::wstring page = RunJob(wizard, L"Backup", L"Chrome", L"D:\\out");
@@ -38,14 +38,14 @@ TEST(CopyReport, ALongCopyShowsTheBarMovingAndHidesItAtTheEnd) {
     const auto shown = [](const std::wstring& state) { return state.rfind(L"shown ", 0) == 0; };
     const auto first = std::find_if(states.begin(), states.end(), shown);
     const auto end = std::find_if_not(first, states.end(), shown);
-    EXPECT_GE(end - first, 15);
-    EXPECT_LE(end - first, 25);
+    EXPECT_GE(end - first, 6);
+    EXPECT_LE(end - first, 10);
     for (auto state = first + 1; state != end; ++state)
         EXPECT_GT(std::stoi(state->substr(6)), std::stoi((state - 1)->substr(6)));
     ASSERT_NE(end, states.end());
     EXPECT_EQ(*end, L"hidden 1000");
     EXPECT_EQ(std::find_if(end, states.end(), shown), states.end());
-    EXPECT_GE(wizard.backend.ServedMessages(), 15);
+    EXPECT_GE(wizard.backend.ServedMessages(), 6);
     EXPECT_TRUE(wizard.backend.MessageTexts().empty());
     EXPECT_TRUE(Finished(wizard, page));
     EXPECT_EQ(VisibleTicks(wizard, page).count(8), 1u);
