@@ -222,7 +222,7 @@ private:
     std::vector<platform::ShellFileRequest> shellRequests_;
     std::vector<ShellOpenRecord> shellOpens_;
     std::vector<std::uint32_t> sleeps_;
-    std::uint32_t clock_ = 0xFFFF0000;   // near the wrap, so that differences are what count
+    std::uint32_t clock_ = 0xFFFFFF00;   // a quarter second before the wrap: only differences count
     std::uint32_t copyMilliseconds_ = 0;
     std::vector<std::wstring> journal_;
 
