@@ -8,6 +8,9 @@ namespace {
 // Copies of fewer files end before a bar could be read.
 constexpr std::uint64_t kHandfulOfFiles = 20;
 constexpr int kBarSteps = 1000;
+// Each move of the bar costs a repaint, which under Wine is worth dozens of
+// small files: four moves a second show the copy going on and cost nothing.
+constexpr std::uint32_t kMillisecondsBetweenMoves = 250;
 constexpr std::size_t kFailuresNamed = 5;
 
 }  // namespace
@@ -21,18 +24,22 @@ void CopyWatch::SetTotal(std::uint64_t files, std::uint64_t) {
     totalFiles_ = files;
     bar_.SetRange(kBarSteps, 0);
     bar_.SetVisible(files > kHandfulOfFiles);
-    if (bar_.Visible()) app_.ServePendingMessages();
+    if (!bar_.Visible()) return;
+    lastMove_ = system_.TickCount();
+    app_.ServePendingMessages();
 }
 
-// The queue is served whenever the bar moves: often enough to paint, seldom
-// enough to cost nothing next to the copy.
+// The bar moves, and the queue is served, a few times a second and after the
+// last file: often enough to paint, seldom enough to cost nothing next to the copy.
 void CopyWatch::SetCompleted(std::uint64_t files, std::uint64_t) {
     if (!bar_.Visible() || totalFiles_ == 0) return;
-    const int position = static_cast<int>(files * kBarSteps / totalFiles_);
-    if (position == bar_.Position()) return;
-    bar_.SetRange(kBarSteps, position);
+    const bool last = files >= totalFiles_;
+    const std::uint32_t now = system_.TickCount();
+    if (!last && now - lastMove_ < kMillisecondsBetweenMoves) return;
+    lastMove_ = now;
+    bar_.SetRange(kBarSteps, static_cast<int>(files * kBarSteps / totalFiles_));
     app_.ServePendingMessages();
-    if (files >= totalFiles_) bar_.SetVisible(false);
+    if (last) bar_.SetVisible(false);
 }
 
 void CopyWatch::CopyFailed(const std::wstring& path, std::uint32_t error) {

@@ -94,6 +94,9 @@ public:
     virtual std::int32_t RegCloseKey(Handle key) = 0;
 
     virtual void Sleep(std::uint32_t milliseconds) = 0;
+    // Milliseconds since the system started. It wraps after 49 days: compare
+    // two readings by their unsigned difference only.
+    virtual std::uint32_t TickCount() = 0;
     virtual std::wstring ErrorText(std::uint32_t code) = 0;  // FormatMessageW from the system
 
     // Web update: fetching, writing the download in blocks, checking and starting it.

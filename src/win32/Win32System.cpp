@@ -43,6 +43,50 @@ LONG DeleteKeyTree(HKEY parent, const wchar_t* subKey) {
     return ::RegDeleteKeyW(parent, subKey);
 }
 
+// The attributes and the time of the last write of an open file. From Vista
+// on one request reads both; XP's kernel32 only has the call that reads the
+// volume's serial number as well, which costs more.
+bool ReadFileFacts(HANDLE file, DWORD& attributes, FILETIME& written) {
+    struct BasicInfo {
+        LARGE_INTEGER created, accessed, written, changed;
+        DWORD attributes;
+    };
+    using InfoByHandle = BOOL(WINAPI*)(HANDLE, int, void*, DWORD);
+    constexpr int kFileBasicInfo = 0;
+    static const auto byHandleEx = reinterpret_cast<InfoByHandle>(reinterpret_cast<void (*)()>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetFileInformationByHandleEx")));
+    if (byHandleEx) {
+        BasicInfo info;
+        if (!byHandleEx(file, kFileBasicInfo, &info, sizeof info)) return false;
+        attributes = info.attributes;
+        written.dwLowDateTime = info.written.LowPart;
+        written.dwHighDateTime = static_cast<DWORD>(info.written.HighPart);
+        return true;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(file, &info)) return false;
+    attributes = info.dwFileAttributes;
+    written = info.ftLastWriteTime;
+    return true;
+}
+
+// The rest of one open file into another; false with the system's error.
+bool CopyBytes(HANDLE from, HANDLE to, std::vector<char>& buffer) {
+    constexpr DWORD kBufferSize = 256 * 1024;
+    buffer.resize(kBufferSize);
+    for (;;) {
+        DWORD read = 0;
+        DWORD written = 0;
+        if (!::ReadFile(from, buffer.data(), kBufferSize, &read, nullptr)) return false;
+        if (read == 0) return true;
+        if (!::WriteFile(to, buffer.data(), read, &written, nullptr)) return false;
+        if (written != read) {
+            ::SetLastError(ERROR_HANDLE_DISK_FULL);
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 bool Win32System::Failed() {
@@ -132,8 +176,30 @@ bool Win32System::FindFiles(const std::wstring& pattern, std::vector<platform::F
     return true;
 }
 
+// Our own CopyFileW: the bytes, the attributes and the time of the last
+// write, the source shared as CopyFileW shares it. Under Wine it asks the
+// server a third less per file than CopyFileW does, and a tree copy is
+// mostly those requests. A copy that fails halfway leaves no partial file.
 bool Win32System::CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
-    return ::CopyFileW(from.c_str(), to.c_str(), failIfExists) || Failed();
+    UniqueFile source(::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    DWORD attributes = 0;
+    FILETIME written;
+    if (!source || !ReadFileFacts(source.get(), attributes, written)) return Failed();
+    constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD kept = attributes & kKeptAttributes;
+    UniqueFile target(::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS,
+                                    kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!target) return Failed();
+
+    if (CopyBytes(source.get(), target.get(), copyBuffer_) && ::SetFileTime(target.get(), nullptr, nullptr, &written))
+        return true;
+    Failed();
+    target.reset();
+    ::SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(to.c_str());
+    return false;
 }
 
 bool Win32System::DeleteFile(const std::wstring& path) {
@@ -343,6 +409,8 @@ std::int32_t Win32System::RegCloseKey(platform::Handle key) { return ::RegCloseK
 
 // A pause inside a job keeps the windows painting.
 void Win32System::Sleep(std::uint32_t milliseconds) { WaitServingMessages(milliseconds); }
+
+std::uint32_t Win32System::TickCount() { return ::GetTickCount(); }
 
 std::wstring Win32System::ErrorText(std::uint32_t code) {
     wchar_t buffer[1024];

@@ -1,6 +1,8 @@
 #pragma once
 // The System seam over the real Windows calls. Handles handed out through the
 // interface are the raw values; CloseHandle and RegCloseKey release them.
+#include <vector>
+
 #include "platform/System.h"
 
 namespace win32 {
@@ -49,6 +51,7 @@ public:
     std::int32_t RegCloseKey(platform::Handle key) override;
 
     void Sleep(std::uint32_t milliseconds) override;
+    std::uint32_t TickCount() override;
     std::wstring ErrorText(std::uint32_t code) override;
 
     // Web update (Win32SystemWeb.cpp)
@@ -66,6 +69,7 @@ private:
     bool Failed();
 
     std::uint32_t lastError_ = 0;
+    std::vector<char> copyBuffer_;   // made on the first file copy, kept for the next
 };
 
 }  // namespace win32

@@ -4,8 +4,8 @@
 //   shell <from> <to>              the shell's copy (SHFileOperationW, flags 0x214)
 //   recursion <from> <to>          a bare FindFirstFileW + CopyFileW recursion
 //   engine <from> <to>             the program's folder copy, without its window
-//   program <tallowbox.exe> <to>   the real program's Chrome backup (its
-//                                  "Extensions" item), driven through its window,
+//   program <tallowbox.exe> <to>   the real program's safe backup of Chrome's
+//                                  "User Data" tree, driven through its window,
 //                                  from "Next >" to "Finish"
 // Each copy prints "seconds <s>" on success.
 #include "win32/WindowsApi.h"
@@ -143,8 +143,10 @@ int Timed(int (*copy)(const std::wstring&, const std::wstring&), const std::wstr
     return 0;
 }
 
-// The intro page's "Backup" and "Chrome", the location, then "Next >" until
-// "Finish" shows; a message box instead means the backup did not go through.
+// The intro page's "Backup (Safe)", then "Chrome" and the location, then
+// "Next >" until "Finish" shows; a message box instead means the backup did
+// not go through. The window is read sparingly: every look at another
+// process's windows is a request to the Wine server the copy waits on.
 int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
     try {
         e2e::Program program(exePath);
@@ -154,16 +156,17 @@ int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
             if (waited > 120000) throw e2e::StepFailed("the program showed no window");
             ::Sleep(100);
         }
-        e2e::Click(e2e::FindControl(intro, L"Button", L"Backup"));
-        e2e::Click(e2e::FindControl(intro, L"Button", L"Chrome"));
+        e2e::Click(e2e::FindControl(intro, L"Button", L"Backup (Safe)"));
         e2e::PostClick(e2e::FindControl(intro, L"Button", L"Next >"));
-        HWND page = e2e::WaitPage(program, L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard");
+        HWND page = e2e::WaitPage(program, L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
+        e2e::Click(e2e::FindControl(page, L"Button", L"Chrome"));
         e2e::SetText(e2e::Controls(page, L"Edit").at(0), location);
         HWND finish = e2e::FindControl(page, L"Button", L"Finish");
         const Stopwatch stopwatch;
         e2e::PostClick(e2e::FindControl(page, L"Button", L"Next >"));
-        while (!e2e::Visible(finish)) {
-            if (e2e::VisibleWindows(program).size() > 1) throw e2e::StepFailed("the program showed a message");
+        for (int polls = 1; !e2e::Visible(finish); ++polls) {
+            if (polls % 100 == 0 && e2e::VisibleWindows(program).size() > 1)
+                throw e2e::StepFailed("the program showed a message");
             ::Sleep(10);
         }
         std::printf("seconds %.3f\n", stopwatch.Seconds());

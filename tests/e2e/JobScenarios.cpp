@@ -1,13 +1,8 @@
 // Firefox and Chrome backups and restores through the real program on both
 // profile layouts: seeded profiles go into a new backup folder with the pages'
 // layout, come back byte for byte after the profile was lost, and a running
-// browser stops the restore before it changes anything. A long folder copy
-// shows the page's progress bar moving.
+// browser stops the restore before it changes anything.
 #include "e2e/Driver.h"
-
-#include <commctrl.h>
-
-#include <algorithm>
 
 #include "e2e/FileTrees.h"
 #include "e2e/JobSteps.h"
@@ -89,28 +84,6 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout) {
     ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
 }
 
-// The bar's positions read from the real control while a job copies a folder
-// of a few thousand small files, until "Finish" shows.
-std::vector<int> BarPositionsUntilFinished(HWND page) {
-    const std::vector<HWND> bars = Controls(page, L"msctls_progress32");
-    Expect(bars.size() == 1, "one progress bar on the page");
-    Expect(!Visible(bars[0]), "the bar is hidden before the job");
-    HWND finish = FindControl(page, L"Button", L"Finish");
-    std::vector<int> positions;
-    const DWORD start = ::GetTickCount();
-    while (!Visible(finish)) {
-        Expect(::GetTickCount() - start < 120000, "the job ends within two minutes");
-        DWORD_PTR position = 0;
-        if (Visible(bars[0]) &&
-            ::SendMessageTimeoutW(bars[0], PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position) &&
-            (positions.empty() || positions.back() != static_cast<int>(position)))
-            positions.push_back(static_cast<int>(position));
-        ::Sleep(20);
-    }
-    Expect(!Visible(bars[0]), "the bar is hidden once the job ended");
-    return positions;
-}
-
 }  // namespace
 
 E2E_SCENARIO(firefox_round_trip_generation_6) { FirefoxRoundTrip(exePath, Generation6()); }
@@ -125,26 +98,4 @@ E2E_SCENARIO(chrome_round_trip_generation_6) { ChromeRoundTrip(exePath, Generati
 E2E_SCENARIO(chrome_round_trip_generation_5) {
     DocumentsAndSettingsTree tree;
     ChromeRoundTrip(exePath, Generation5());
-}
-
-E2E_SCENARIO(long_copy_shows_the_bar_moving) {
-    PinnedWindowsVersion pinned(Generation6().version);
-    const std::wstring chrome = Generation6().places.local + L"\\Google";
-    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
-    const std::wstring extensions = profile + L"\\Extensions";
-    const std::wstring backup = kWork + L"\\backups\\long";
-    Scratch scratch({chrome, kWork});
-    WriteFileBytes(profile + L"\\Bookmarks", "{}");
-    for (int i = 0; i < 3000; ++i)
-        WriteFileBytes(extensions + L"\\ext" + std::to_wstring(i % 40) + L"\\f" + std::to_wstring(i) + L".js",
-                       std::string(200 + i % 900, 'x'));
-
-    Program program(exePath);
-    HWND page = PreparePage(program, kChromeBackup, backup);
-    PostClick(FindControl(page, L"Button", L"Next >"));
-    const std::vector<int> positions = BarPositionsUntilFinished(page);
-
-    Expect(positions.size() >= 3, "the bar was seen at " + std::to_string(positions.size()) + " positions");
-    Expect(std::is_sorted(positions.begin(), positions.end()), "the bar only moves forward");
-    Expect(ReadTree(backup + L"\\Extensions").size() == 3040, "every file and folder copied");
 }

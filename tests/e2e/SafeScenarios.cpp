@@ -3,10 +3,15 @@
 // side by side into one backup folder, come back byte for byte after they were
 // lost, and a running browser stops both jobs before they change anything.
 // Internet Explorer's keys become hive files and its folders come back as its
-// own pages bring them back; while it runs, only its restore is stopped.
+// own pages bring them back; while it runs, only its restore is stopped. A
+// long tree shows the page's progress bar moving.
+#include "e2e/Driver.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
 #include <vector>
 
-#include "e2e/Driver.h"
 #include "e2e/FileTrees.h"
 #include "e2e/InternetExplorerSeed.h"
 #include "e2e/JobSteps.h"
@@ -217,6 +222,50 @@ void SafeIeWhileRunning(const std::wstring& exePath) {
     ExpectSameTree(ReadTree(kBackup), backup, "backup folder after the refusal");
 }
 
+// The bar's positions read from the real control while a job copies a folder
+// of a few thousand small files, until "Finish" shows.
+std::vector<int> BarPositionsUntilFinished(HWND page) {
+    const std::vector<HWND> bars = Controls(page, L"msctls_progress32");
+    Expect(bars.size() == 1, "one progress bar on the page");
+    Expect(!Visible(bars[0]), "the bar is hidden before the job");
+    HWND finish = FindControl(page, L"Button", L"Finish");
+    std::vector<int> positions;
+    const DWORD start = ::GetTickCount();
+    while (!Visible(finish)) {
+        Expect(::GetTickCount() - start < 120000, "the job ends within two minutes");
+        DWORD_PTR position = 0;
+        if (Visible(bars[0]) &&
+            ::SendMessageTimeoutW(bars[0], PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position) &&
+            (positions.empty() || positions.back() != static_cast<int>(position)))
+            positions.push_back(static_cast<int>(position));
+        ::Sleep(20);
+    }
+    Expect(!Visible(bars[0]), "the bar is hidden once the job ended");
+    return positions;
+}
+
+// A Chrome "User Data" tree of a few thousand small files, saved whole.
+void LongSafeCopy(const std::wstring& exePath) {
+    const PinnedWindowsVersion pinned(Generation6().version);
+    const std::wstring google = Generation6().places.local + L"\\Google";
+    const std::wstring userData = google + L"\\Chrome\\User Data";
+    const Scratch scratch({google, kWork});
+    WriteFileBytes(userData + L"\\Default\\Bookmarks", "{}");
+    for (int i = 0; i < 3000; ++i)
+        WriteFileBytes(userData + L"\\Default\\Extensions\\ext" + std::to_wstring(i % 40) + L"\\f" +
+                           std::to_wstring(i) + L".js",
+                       std::string(200 + i % 900, 'x'));
+
+    Program program(exePath);
+    HWND page = PrepareSafePage(program, kSafeBackup, L"Chrome");
+    PostClick(FindControl(page, L"Button", L"Next >"));
+    const std::vector<int> positions = BarPositionsUntilFinished(page);
+
+    Expect(positions.size() >= 3, "the bar was seen at " + std::to_string(positions.size()) + " positions");
+    Expect(std::is_sorted(positions.begin(), positions.end()), "the bar only moves forward");
+    ExpectSameTree(ReadTree(kBackup + L"\\User Data"), ReadTree(userData), "the tree in the backup");
+}
+
 }  // namespace
 
 E2E_SCENARIO(safe_round_trip_generation_6) { SafeRoundTrip(exePath, Generation6()); }
@@ -236,3 +285,5 @@ E2E_SCENARIO(safe_internet_explorer_round_trip_generation_5) {
 }
 
 E2E_SCENARIO(safe_running_internet_explorer_saved_not_restored) { SafeIeWhileRunning(exePath); }
+
+E2E_SCENARIO(safe_backup_of_a_long_tree_shows_the_bar_moving) { LongSafeCopy(exePath); }

@@ -187,6 +187,7 @@ bool FakeSystem::CloseHandle(platform::Handle handle) {
 
 void FakeSystem::Sleep(std::uint32_t milliseconds) {
     sleeps_.push_back(milliseconds);
+    clock_ += milliseconds;
     journal_.push_back(L"sleep " + std::to_wstring(milliseconds));
 }
 

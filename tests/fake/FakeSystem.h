@@ -72,6 +72,7 @@ public:
     std::int32_t RegCloseKey(platform::Handle key) override;
 
     void Sleep(std::uint32_t milliseconds) override;
+    std::uint32_t TickCount() override { return clock_; }
     std::wstring ErrorText(std::uint32_t code) override;
 
     // --- Setting the scene ---
@@ -117,6 +118,9 @@ public:
     bool PrivilegeEnabled(const std::wstring& name) const;
     void FailPrivilegeCall(std::uint32_t error) { privilegeCallError_ = error; }   // 0: works
     void FailOpenProcessToken(std::uint32_t error) { openTokenError_ = error; }    // 0: works
+
+    // The clock moves with every sleep, and by this much with every file copied.
+    void SetCopyDuration(std::uint32_t milliseconds) { copyMilliseconds_ = milliseconds; }
 
     void SetProcesses(std::vector<std::wstring> exeNames) { processes_ = std::move(exeNames); }
     void FailProcessSnapshot(bool fail) { processSnapshotFails_ = fail; }
@@ -218,6 +222,8 @@ private:
     std::vector<platform::ShellFileRequest> shellRequests_;
     std::vector<ShellOpenRecord> shellOpens_;
     std::vector<std::uint32_t> sleeps_;
+    std::uint32_t clock_ = 0xFFFFFF00;   // a quarter second before the wrap: only differences count
+    std::uint32_t copyMilliseconds_ = 0;
     std::vector<std::wstring> journal_;
 
     // Web update

@@ -107,6 +107,7 @@ bool FakeSystem::CopyFile(const std::wstring& from, const std::wstring& to, bool
     copy->attributes = src.node->attributes | platform::kAttributeArchive;
     files_.Add(*dst.parent, std::move(copy));
     journal_.push_back(L"copy " + WithoutLongPrefix(from) + L" > " + WithoutLongPrefix(to));
+    clock_ += copyMilliseconds_;
     return true;
 }
 

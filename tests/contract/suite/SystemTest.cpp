@@ -1,4 +1,4 @@
-// The environment, processes, privileges and the system's error texts.
+// The environment, processes, privileges, the clock and the system's error texts.
 #include <algorithm>
 
 #include "suite/ContractTest.h"
@@ -88,6 +88,16 @@ TEST_F(SystemTest, AnUnknownPrivilegeNameIsRefused) {
 
     EXPECT_FALSE(sys().LookupPrivilegeValue(L"SeNoSuchPrivilege", luid));
     EXPECT_EQ(sys().LastError(), kErrorNoSuchPrivilege);
+}
+
+// The pages pace their progress bars by it. Windows' counter moves in steps
+// of up to 16 ms, so a pause may read a step short.
+TEST_F(SystemTest, TheClockMovesWithAPause) {
+    const std::uint32_t before = sys().TickCount();
+    sys().Sleep(100);
+    const std::uint32_t elapsed = sys().TickCount() - before;
+    EXPECT_GE(elapsed, 84u);
+    EXPECT_LT(elapsed, 5000u);
 }
 
 TEST_F(SystemTest, ErrorTextsAreOneMessageWithoutLineEnd) {

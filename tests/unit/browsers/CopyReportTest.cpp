@@ -14,10 +14,12 @@ using namespace scenes;
 
 const std::wstring kChromeProfile = L"C:\\Users\\ann\\AppData\\Local\\Google\\Chrome\\User Data\\Default";
 
-// A Chrome profile whose "Extensions" folder holds many small files.
+// A Chrome profile whose "Extensions" folder holds many small files, each
+// taking 5 ms to copy.
 support::Wizard ChromeWithExtensions(int files) {
     return support::Wizard([files](fake::FakeSystem& system) {
         UseGeneration(system, Vista());
+        system.SetCopyDuration(5);
         system.AddDrive(L'D');
         PutEntries(system, kChromeProfile, kChromeFiles, kChromeFolders, "live");
         for (int i = 0; i < files; ++i)
@@ -26,6 +28,7 @@ support::Wizard ChromeWithExtensions(int files) {
     });
 }
 
+// 400 files of 5 ms: two seconds, in which the bar moves four times a second.
 TEST(CopyReport, ALongCopyShowsTheBarMovingAndHidesItAtTheEnd) {
     auto wizard = ChromeWithExtensions(400);
     const std::wstring page = RunJob(wizard, L"Backup", L"Chrome", L"D:\\out");
@@ -35,13 +38,14 @@ TEST(CopyReport, ALongCopyShowsTheBarMovingAndHidesItAtTheEnd) {
     const auto shown = [](const std::wstring& state) { return state.rfind(L"shown ", 0) == 0; };
     const auto first = std::find_if(states.begin(), states.end(), shown);
     const auto end = std::find_if_not(first, states.end(), shown);
-    ASSERT_GE(end - first, 100);
+    EXPECT_GE(end - first, 6);
+    EXPECT_LE(end - first, 10);
     for (auto state = first + 1; state != end; ++state)
         EXPECT_GT(std::stoi(state->substr(6)), std::stoi((state - 1)->substr(6)));
     ASSERT_NE(end, states.end());
     EXPECT_EQ(*end, L"hidden 1000");
     EXPECT_EQ(std::find_if(end, states.end(), shown), states.end());
-    EXPECT_GE(wizard.backend.ServedMessages(), 100);
+    EXPECT_GE(wizard.backend.ServedMessages(), 6);
     EXPECT_TRUE(wizard.backend.MessageTexts().empty());
     EXPECT_TRUE(Finished(wizard, page));
     EXPECT_EQ(VisibleTicks(wizard, page).count(8), 1u);
@@ -103,6 +107,7 @@ TEST(CopyReport, ASafeTreeCopyShowsTheBarAndReportsAHeldFile) {
     support::Wizard wizard([&](fake::FakeSystem& system) {
         UseGeneration(system, Vista());
         system.AddDrive(L'D');
+        system.SetCopyDuration(5);
         system.PutFile(userData + L"\\Default\\Bookmarks", "{}");
         for (int i = 0; i < 200; ++i)
             system.PutFile(userData + L"\\Default\\f" + std::to_wstring(i), "x");
@@ -116,7 +121,7 @@ TEST(CopyReport, ASafeTreeCopyShowsTheBarAndReportsAHeldFile) {
     const auto& states = wizard.backend.BarStates();
     EXPECT_GE(std::count_if(states.begin(), states.end(),
                             [](const std::wstring& state) { return state.rfind(L"shown ", 0) == 0; }),
-              100);
+              5);
     EXPECT_EQ(states.back().rfind(L"hidden", 0), 0u);
     ASSERT_EQ(wizard.backend.MessageTexts().size(), 1u);
     EXPECT_NE(wizard.backend.MessageTexts()[0].find(L"1 file could not be copied:\n\n" + userData +
