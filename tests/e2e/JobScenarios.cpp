@@ -25,6 +25,8 @@ const std::set<std::wstring> kChromeFiles = {
     L"Bookmarks",    L"Cookies",   L"Current Session", L"Current Tabs", L"Extension Cookies", L"History",
     L"Last Session", L"Last Tabs", L"Preferences",     L"Thumbnails",   L"Visited Links",     L"Web Data"};
 const std::set<std::wstring> kChromeFolders = {L"Extensions", L"Plugin Data", L"Cache"};
+const std::set<std::wstring> kChromeNames = Names(kChromeFiles, kChromeFolders);
+const ChromeSeed kChrome{kChromeFiles, kChromeFolders, kChromeNames, kWork};
 
 void FirefoxRoundTrip(const std::wstring& exePath, const Layout& layout) {
     PinnedWindowsVersion pinned(layout.version);
@@ -56,33 +58,6 @@ void FirefoxRoundTrip(const std::wstring& exePath, const Layout& layout) {
     ExpectSameTree(ReadTree(profile), before, "Firefox profile after the refusal");
 }
 
-void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout) {
-    PinnedWindowsVersion pinned(layout.version);
-    const std::wstring chrome = layout.places.local + L"\\Google";
-    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
-    const std::wstring backup = kWork + L"\\backups\\chrome";
-    Scratch scratch({chrome, kWork});
-    SeedEntries(profile, kChromeFiles, kChromeFolders, "saved");
-    WriteFileBytes(profile + L"\\Login Data", "not an item");
-    const Tree saved = Only(ReadTree(profile), Names(kChromeFiles, kChromeFolders));
-
-    Program program(exePath);
-    RunToFinish(program, kChromeBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
-
-    // The profile is lost; a fresh Chrome has written its bookmarks file again.
-    DeleteTree(profile);
-    WriteFileBytes(profile + L"\\Bookmarks", "{}");
-    RunToFinish(program, kChromeRestore, backup);
-    ExpectSameTree(Only(ReadTree(profile), Names(kChromeFiles, kChromeFolders)), saved, "restored Chrome profile");
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder after the restore");
-
-    RunningProgram running(L"chrome.exe");
-    WriteFileBytes(profile + L"\\History", "changed since");
-    const Tree before = ReadTree(profile);
-    ExpectRefused(program, kChromeRestore, backup, L"Please Close Google Chrome");
-    ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
-}
 
 }  // namespace
 
@@ -93,9 +68,9 @@ E2E_SCENARIO(firefox_round_trip_generation_5) {
     FirefoxRoundTrip(exePath, Generation5());
 }
 
-E2E_SCENARIO(chrome_round_trip_generation_6) { ChromeRoundTrip(exePath, Generation6()); }
+E2E_SCENARIO(chrome_round_trip_generation_6) { ChromeRoundTrip(exePath, Generation6(), kChrome); }
 
 E2E_SCENARIO(chrome_round_trip_generation_5) {
     DocumentsAndSettingsTree tree;
-    ChromeRoundTrip(exePath, Generation5());
+    ChromeRoundTrip(exePath, Generation5(), kChrome);
 }

@@ -53,4 +53,32 @@ void ExpectRefused(const Program& program, const PageNames& names, const std::ws
     Click(FindControl(page, L"Button", L"< Back"));
 }
 
+void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const ChromeSeed& seed) {
+    PinnedWindowsVersion pinned(layout.version);
+    const std::wstring chrome = layout.places.local + L"\\Google";
+    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
+    const std::wstring backup = seed.work + L"\\backups\\chrome";
+    Scratch scratch({chrome, seed.work});
+    SeedEntries(profile, seed.files, seed.folders, "saved");
+    WriteFileBytes(profile + L"\\Login Data", "not an item");
+    const Tree saved = Only(ReadTree(profile), seed.saved);
+
+    Program program(exePath);
+    RunToFinish(program, kChromeBackup, backup);
+    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
+
+    // The profile is lost; a fresh Chrome has written its bookmarks file again.
+    DeleteTree(profile);
+    WriteFileBytes(profile + L"\\Bookmarks", "{}");
+    RunToFinish(program, kChromeRestore, backup);
+    ExpectSameTree(ReadTree(profile), saved, "restored Chrome profile");
+    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder after the restore");
+
+    RunningProgram running(L"chrome.exe");
+    WriteFileBytes(profile + L"\\History", "changed since");
+    const Tree before = ReadTree(profile);
+    ExpectRefused(program, kChromeRestore, backup, L"Please Close Google Chrome");
+    ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
+}
+
 }  // namespace e2e

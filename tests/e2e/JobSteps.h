@@ -48,4 +48,18 @@ void RunToFinish(const Program& program, const PageNames& names, const std::wstr
 void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
                    const std::wstring& message);
 
+// A Chrome profile seeded with these files and folders, of which the pages
+// save the entries named in saved; work is the scenario's folder.
+struct ChromeSeed {
+    const std::set<std::wstring>& files;
+    const std::set<std::wstring>& folders;
+    const std::set<std::wstring>& saved;
+    std::wstring work;
+};
+
+// The profile goes into a new backup folder, comes back byte for byte after
+// it was lost with the backup left as it was, and a running Chrome stops the
+// restore before it changes anything.
+void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const ChromeSeed& seed);
+
 }  // namespace e2e

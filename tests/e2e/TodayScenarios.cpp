@@ -66,23 +66,5 @@ E2E_SCENARIO(todays_firefox_round_trip_generation_6) {
 }
 
 E2E_SCENARIO(todays_chrome_round_trip_generation_6) {
-    const Layout layout = Generation6();
-    PinnedWindowsVersion pinned(layout.version);
-    const std::wstring chrome = layout.places.local + L"\\Google";
-    const std::wstring profile = chrome + L"\\Chrome\\User Data\\Default";
-    const std::wstring backup = kWork + L"\\backups\\chrome";
-    Scratch scratch({chrome, kWork});
-    SeedEntries(profile, kChromeFiles, kChromeFolders, "saved");
-    WriteFileBytes(profile + L"\\Login Data", "not an item");
-    const Tree saved = Only(ReadTree(profile), kChromeEntries);
-
-    Program program(exePath);
-    RunToFinish(program, kChromeBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
-
-    // The profile is lost; a fresh Chrome has written its bookmarks file again.
-    DeleteTree(profile);
-    WriteFileBytes(profile + L"\\Bookmarks", "{}");
-    RunToFinish(program, kChromeRestore, backup);
-    ExpectSameTree(ReadTree(profile), saved, "restored Chrome profile");
+    ChromeRoundTrip(exePath, Generation6(), {kChromeFiles, kChromeFolders, kChromeEntries, kWork});
 }
