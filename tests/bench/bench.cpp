@@ -145,8 +145,10 @@ int Timed(int (*copy)(const std::wstring&, const std::wstring&), const std::wstr
 
 // The intro page's "Backup (Safe)", then "Chrome" and the location, then
 // "Next >" until "Finish" shows; a message box instead means the backup did
-// not go through. The window is read sparingly: every look at another
-// process's windows is a request to the Wine server the copy waits on.
+// not go through. The window is read sparingly, ten times a second: every
+// look at another process's windows is a request to the Wine server the copy
+// waits on, and reading it every 10 ms cost the copy a second or two. The
+// time may come out up to 100 ms long, never short.
 int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
     try {
         e2e::Program program(exePath);
@@ -165,9 +167,9 @@ int ProgramBackup(const std::wstring& exePath, const std::wstring& location) {
         const Stopwatch stopwatch;
         e2e::PostClick(e2e::FindControl(page, L"Button", L"Next >"));
         for (int polls = 1; !e2e::Visible(finish); ++polls) {
-            if (polls % 100 == 0 && e2e::VisibleWindows(program).size() > 1)
+            if (polls % 10 == 0 && e2e::VisibleWindows(program).size() > 1)
                 throw e2e::StepFailed("the program showed a message");
-            ::Sleep(10);
+            ::Sleep(100);
         }
         std::printf("seconds %.3f\n", stopwatch.Seconds());
         e2e::Click(e2e::FindControl(page, L"Button", L"Finish"));
