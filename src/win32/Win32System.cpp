@@ -177,9 +177,10 @@ bool Win32System::FindFiles(const std::wstring& pattern, std::vector<platform::F
 }
 
 // Our own CopyFileW: the bytes, the attributes and the time of the last
-// write, the source shared as CopyFileW shares it. Under Wine it asks the
-// server a third less per file than CopyFileW does, and a tree copy is
-// mostly those requests. A copy that fails halfway leaves no partial file.
+// write, the source shared as CopyFileW shares it. Under Wine it makes fewer
+// server requests per file than CopyFileW, which also opens the target
+// first to compare volumes, and a tree copy is mostly those requests. A copy
+// that fails halfway leaves no partial file.
 bool Win32System::CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
     UniqueFile source(::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
