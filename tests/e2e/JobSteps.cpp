@@ -38,15 +38,22 @@ HWND PreparePage(const Program& program, const PageNames& names, const std::wstr
 }
 
 void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
-    HWND page = PreparePage(program, names, location);
-    Click(FindControl(page, L"Button", L"Next >"));
-    Expect(Visible(FindControl(page, L"Button", L"Finish")), Narrow(names.heading) + ": \"Finish\" after the job");
-    Click(FindControl(page, L"Button", L"< Back"));
+    FinishPreparedPage(PreparePage(program, names, location), Narrow(names.heading));
 }
 
 void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
                    const std::wstring& message) {
-    HWND page = PreparePage(program, names, location);
+    ExpectPreparedPageRefused(program, PreparePage(program, names, location), message);
+}
+
+// The click returns once the job has ended, its pauses included.
+void FinishPreparedPage(HWND page, const std::string& what) {
+    Click(FindControl(page, L"Button", L"Next >"));
+    Expect(Visible(FindControl(page, L"Button", L"Finish")), what + ": \"Finish\" after the job");
+    Click(FindControl(page, L"Button", L"< Back"));
+}
+
+void ExpectPreparedPageRefused(const Program& program, HWND page, const std::wstring& message) {
     PostClick(FindControl(page, L"Button", L"Next >"));
     AnswerMessageBox(program, message);
     Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");

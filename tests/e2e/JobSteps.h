@@ -48,6 +48,11 @@ void RunToFinish(const Program& program, const PageNames& names, const std::wstr
 void ExpectRefused(const Program& program, const PageNames& names, const std::wstring& location,
                    const std::wstring& message);
 
+// The same two on a page already prepared, whichever page it is; what names
+// the page in a failure.
+void FinishPreparedPage(HWND page, const std::string& what);
+void ExpectPreparedPageRefused(const Program& program, HWND page, const std::wstring& message);
+
 // A Chrome profile seeded with these files and folders, of which the pages
 // save the entries named in saved; work is the scenario's folder.
 struct ChromeSeed {

@@ -100,22 +100,13 @@ HWND PrepareSafePage(const Program& program, const SafePage& names, const wchar_
     return page;
 }
 
-// The click returns once the job has ended, its pauses included.
 void RunSafeToFinish(const Program& program, const SafePage& names, const wchar_t* browser) {
-    HWND page = PrepareSafePage(program, names, browser);
-    Click(FindControl(page, L"Button", L"Next >"));
-    Expect(Visible(FindControl(page, L"Button", L"Finish")),
-           Narrow(std::wstring(names.heading) + L" " + browser) + ": \"Finish\" after the job");
-    Click(FindControl(page, L"Button", L"< Back"));
+    FinishPreparedPage(PrepareSafePage(program, names, browser), Narrow(std::wstring(names.heading) + L" " + browser));
 }
 
 void ExpectSafeRefused(const Program& program, const SafePage& names, const wchar_t* browser,
                        const std::wstring& message) {
-    HWND page = PrepareSafePage(program, names, browser);
-    PostClick(FindControl(page, L"Button", L"Next >"));
-    AnswerMessageBox(program, message);
-    Expect(Visible(FindControl(page, L"Button", L"Next >")), "\"Next >\" stays after the refusal");
-    Click(FindControl(page, L"Button", L"< Back"));
+    ExpectPreparedPageRefused(program, PrepareSafePage(program, names, browser), message);
 }
 
 // The four trees of a layout, taken away with the work folder at the end.
