@@ -9,27 +9,27 @@ namespace ui { class Application; }
 
 namespace app {
 
-class TAboutBox : public ui::Form {
+class AboutBox : public ui::Form {
 public:
-    TAboutBox(ui::Application& app, platform::System& system);
+    AboutBox(ui::Application& app, platform::System& system);
 
-    ui::Panel Panel1;
-    ui::Image ProgramIcon;
-    ui::Label ProductName;
-    ui::Label Version;
-    ui::Label Comments;
-    ui::Label Label1;
-    ui::Label Label2;
-    ui::Label Copyright;
-    ui::Button Button2;
-    ui::Button OKButton;
-    ui::Button Button1;
+    ui::Panel panel;
+    ui::Image programIcon;
+    ui::Label productName;
+    ui::Label version;
+    ui::Label comments;
+    ui::Label homePageLabel;
+    ui::Label homePageLink;
+    ui::Label copyright;
+    ui::Button contactButton;
+    ui::Button okButton;
+    ui::Button donateButton;
 
 private:
-    void Label2Click();
-    void Button1Click();
-    void Button2Click();
-    void OKButtonClick();
+    void OnHomePage();
+    void OnDonate();
+    void OnContact();
+    void OnOk();
     void Open(const std::wstring& address);
 
     platform::System& system_;

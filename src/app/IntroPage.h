@@ -9,29 +9,29 @@ namespace ui { class Application; }
 
 namespace app {
 
-class TForm1 : public ui::Form {
+class IntroPage : public ui::Form {
 public:
-    TForm1(ui::Application& app, platform::System& system);
+    IntroPage(ui::Application& app, platform::System& system);
 
-    ui::Image Image1;
-    ui::Image Image2;
-    ui::Label Label1;
-    ui::RadioGroup RadioGroup1;
-    ui::RadioGroup RadioGroup2;
-    ui::Button Button1;
-    ui::Button Button2;
-    ui::Button Button3;
-    ui::Button Button4;
-    ui::Button Button5;
+    ui::Image banner;
+    ui::Image bottomBand;
+    ui::Label heading;
+    ui::RadioGroup operationChoice;
+    ui::RadioGroup browserChoice;
+    ui::Button nextButton;
+    ui::Button updatesButton;
+    ui::Button backButton;
+    ui::Button helpButton;
+    ui::Button cancelButton;
 
 private:
-    void FormActivate();
-    void RadioGroup1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    void Button5Click();
-    void FormClose();
+    void OnActivated();
+    void OnOperationChosen();
+    void OnNext();
+    void OnUpdates();
+    void OnHelp();
+    void OnCancel();
+    void OnClosed();
     void SetBrowsersEnabled(bool enabled);
 
     platform::System& system_;

@@ -21,9 +21,9 @@ constexpr int kTickHeight = 11;
 
 ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& setup)
     : JobPage(app, system, setup.frame, L"Button7", setup.placeholder, kItemEditTop),
-      Label4(*this, L"Label4", kListLabelBounds, setup.listLabel),
-      Button4(*this, L"Button4", kSelectAllBounds, L"Select All"),
-      Button6(*this, L"Button6", kDeselectBounds, L"Deselect"),
+      listLabel(*this, L"Label4", kListLabelBounds, setup.listLabel),
+      selectAllButton(*this, L"Button4", kSelectAllBounds, L"Select All"),
+      deselectButton(*this, L"Button6", kDeselectBounds, L"Deselect"),
       items_(setup.items) {
     int number = 0;
     for (const ItemSpec& item : items_) {
@@ -36,15 +36,15 @@ ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPag
             ui::Bounds{item.left + kTickOffsetLeft, item.top + kTickOffsetTop, kTickWidth, kTickHeight},
             ui::Picture::Tick, false));
     }
-    Button4.OnClick = [this] { Button4Click(); };
-    Button6.OnClick = [this] { Button6Click(); };
+    selectAllButton.OnClick = [this] { OnSelectAll(); };
+    deselectButton.OnClick = [this] { OnDeselect(); };
 }
 
-ui::CheckBox& ItemPage::CheckBox(int number) const { return *boxes_.at(number - 1); }
+ui::CheckBox& ItemPage::ItemBox(int number) const { return *boxes_.at(number - 1); }
 
-void ItemPage::Button4Click() { SetAll(true); }
+void ItemPage::OnSelectAll() { SetAll(true); }
 
-void ItemPage::Button6Click() { SetAll(false); }
+void ItemPage::OnDeselect() { SetAll(false); }
 
 void ItemPage::SetAll(bool checked) {
     for (std::size_t i = 0; i < items_.size(); ++i)

@@ -19,7 +19,7 @@ enum class ItemStart {
 constexpr int kLeftColumn = 237;
 constexpr int kRightColumn = 399;
 
-// One item: CheckBox<n> for the n-th row of the table, and its tick image.
+// One item: the box of the n-th row of the table (the window "CheckBox<n>"), and its tick image.
 struct ItemSpec {
     const wchar_t* caption;
     int left;  // kLeftColumn or kRightColumn
@@ -39,17 +39,17 @@ class ItemPage : public JobPage {
 public:
     ItemPage(ui::Application& app, platform::System& system, const ItemPageSpec& setup);
 
-    ui::Label Label4;
-    ui::Button Button4;
-    ui::Button Button6;
+    ui::Label listLabel;
+    ui::Button selectAllButton;
+    ui::Button deselectButton;
 
-    // CheckBox<number>, counted from 1. Throws std::out_of_range otherwise.
-    ui::CheckBox& CheckBox(int number) const;
+    // The box of row number, counted from 1. Throws std::out_of_range otherwise.
+    ui::CheckBox& ItemBox(int number) const;
     int ItemCount() const { return static_cast<int>(items_.size()); }
 
 private:
-    void Button4Click();
-    void Button6Click();
+    void OnSelectAll();
+    void OnDeselect();
     void SetAll(bool checked);
 
     std::span<const ItemSpec> items_;

@@ -69,7 +69,7 @@ void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, con
     const std::wstring source = (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
     if (!services::FolderExists(system, source)) {
         if (item.ifFolderMissing == IfFolderMissing::Untick && item.box != kAlways)
-            boxes->CheckBox(item.box).SetChecked(false);
+            boxes->ItemBox(item.box).SetChecked(false);
         return;
     }
     const std::wstring& target = item.folderInto.empty() ? paths.folderTarget : item.folderInto;
@@ -84,7 +84,7 @@ void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, con
 bool Runs(const ItemPage* boxes, const ItemStep& item) {
     if (item.box == kAlways) return true;
     if (!boxes) throw std::logic_error("a step with an item box on a page without item boxes");
-    return boxes->CheckBox(item.box).Checked();
+    return boxes->ItemBox(item.box).Checked();
 }
 
 bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,

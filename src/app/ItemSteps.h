@@ -47,7 +47,7 @@ using RegistryStep = std::variant<SaveKey, RestoreKey, Pause>;
 inline constexpr int kAlways = 0;
 
 struct ItemStep {
-    int box;                            // CheckBox<box>, or kAlways
+    int box;                            // the item's row (ItemPage::ItemBox), or kAlways
     int tickImage = 0;                  // Image<tickImage>; none for kAlways
     std::vector<std::wstring> files{};  // copied whole (CopyItemFile) in this order, before the folder
     std::wstring folder{};              // empty: the item has none

@@ -11,7 +11,7 @@ namespace {
 constexpr int kEditLeft = 237;
 constexpr int kEditWidth = 283;
 constexpr int kEditHeight = 21;
-constexpr int kFirstTickImage = 3;  // Image1 and Image2 are the banner and the band
+constexpr int kFirstTickImage = 3;  // "Image1" and "Image2" are the banner and the band
 // Between "?" and "< Back" in the bottom band.
 constexpr ui::Bounds kProgressBounds{48, kBottomRowTop + 4, 270, 17};
 
@@ -21,15 +21,15 @@ bool Blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\
 JobPage::JobPage(ui::Application& app, platform::System& system, const PageFrame& frame, const wchar_t* helpName,
                  const wchar_t* placeholder, int editTop)
     : WizardPage(app, system, frame, helpName),
-      Button1(*this, L"Button1", kNextBounds, L"Next >", true),
-      Button8(*this, L"Button8", kNextBounds, L"Finish", true),
-      JvDirectoryEdit2(*this, L"JvDirectoryEdit2", {kEditLeft, editTop, kEditWidth, kEditHeight}, placeholder),
-      ProgressBar1(*this, L"ProgressBar1", kProgressBounds),
+      nextButton(*this, L"Button1", kNextBounds, L"Next >", true),
+      finishButton(*this, L"Button8", kNextBounds, L"Finish", true),
+      locationEdit(*this, L"JvDirectoryEdit2", {kEditLeft, editTop, kEditWidth, kEditHeight}, placeholder),
+      progressBar(*this, L"ProgressBar1", kProgressBounds),
       placeholder_(placeholder),
-      copyWatch_(app, system, ProgressBar1) {
-    Button8.SetVisible(false);
-    Button1.OnClick = [this] { RunJob(); };
-    Button8.OnClick = [this] { Button8Click(); };
+      copyWatch_(app, system, progressBar) {
+    finishButton.SetVisible(false);
+    nextButton.OnClick = [this] { RunJob(); };
+    finishButton.OnClick = [this] { OnFinish(); };
 }
 
 ui::Image& JobPage::TickImage(int number) const {
@@ -38,20 +38,20 @@ ui::Image& JobPage::TickImage(int number) const {
     return static_cast<ui::Image&>(*control);
 }
 
-void JobPage::FormActivate() {
-    WizardPage::FormActivate();
-    Button1.SetVisible(true);
-    Button8.SetVisible(false);
+void JobPage::OnActivated() {
+    WizardPage::OnActivated();
+    nextButton.SetVisible(true);
+    finishButton.SetVisible(false);
 }
 
-void JobPage::Button1Click() { RequireLocation(); }
+void JobPage::OnNext() { RequireLocation(); }
 
 // Whatever the copies could not do is reported by the job's end, also when
 // the job ends in an error.
 void JobPage::RunJob() {
     copyWatch_.StartJob();
     try {
-        Button1Click();
+        OnNext();
     } catch (...) {
         copyWatch_.EndJob();
         throw;
@@ -76,10 +76,10 @@ void JobPage::ShowTick(int number) const { TickImage(number).SetVisible(true); }
 // which would bring "Next >" back.
 void JobPage::Done() {
     copyWatch_.EndJob();
-    Button1.SetVisible(false);
-    Button8.SetVisible(true);
+    nextButton.SetVisible(false);
+    finishButton.SetVisible(true);
 }
 
-void JobPage::Button8Click() { App().Terminate(); }
+void JobPage::OnFinish() { App().Terminate(); }
 
 }  // namespace app

@@ -15,10 +15,10 @@ public:
     JobPage(ui::Application& app, platform::System& system, const PageFrame& frame, const wchar_t* helpName,
             const wchar_t* placeholder, int editTop);
 
-    ui::Button Button1;
-    ui::Button Button8;
-    ui::DirectoryEdit JvDirectoryEdit2;
-    ui::ProgressBar ProgressBar1;   // in the bottom band, shown while a long copy runs
+    ui::Button nextButton;
+    ui::Button finishButton;
+    ui::DirectoryEdit locationEdit;
+    ui::ProgressBar progressBar;   // in the bottom band, shown while a long copy runs
 
     // Image<number>; the tick images are numbered from 3. Throws std::out_of_range otherwise.
     ui::Image& TickImage(int number) const;
@@ -31,12 +31,12 @@ public:
 
 protected:
     // Every activation makes the page ready again: "Next >" shown, "Finish" hidden.
-    void FormActivate() override;
+    void OnActivated() override;
 
     // "Next >": the page's job. Until a page has one, it only checks the location.
-    virtual void Button1Click();
+    virtual void OnNext();
 
-    const std::wstring& Location() const { return JvDirectoryEdit2.Text(); }
+    const std::wstring& Location() const { return locationEdit.Text(); }
     // Chosen once the text differs from the placeholder exactly (case and blanks
     // count) and holds more than blanks: an empty location would put the job's
     // files into the root of the current drive.
@@ -50,7 +50,7 @@ protected:
 
 private:
     void RunJob();
-    void Button8Click();
+    void OnFinish();
 
     std::wstring placeholder_;
     CopyWatch copyWatch_;

@@ -3,19 +3,19 @@
 #include "app/AboutBox.h"
 #include "app/IntroPage.h"
 #include "app/UpdatePage.h"
-#include "browsers/chrome/TForm8.h"
-#include "browsers/chrome/TForm9.h"
-#include "browsers/firefox/TForm4.h"
-#include "browsers/firefox/TForm5.h"
-#include "browsers/ie/TForm6.h"
-#include "browsers/ie/TForm7.h"
-#include "browsers/opera/TForm15.h"
-#include "browsers/opera/TForm2.h"
-#include "browsers/opera/TForm3.h"
-#include "browsers/safari/TForm10.h"
-#include "browsers/safari/TForm11.h"
-#include "browsers/safe/TForm12.h"
-#include "browsers/safe/TForm14.h"
+#include "browsers/chrome/ChromeBackupPage.h"
+#include "browsers/chrome/ChromeRestorePage.h"
+#include "browsers/firefox/FirefoxBackupPage.h"
+#include "browsers/firefox/FirefoxRestorePage.h"
+#include "browsers/ie/InternetExplorerBackupPage.h"
+#include "browsers/ie/InternetExplorerRestorePage.h"
+#include "browsers/opera/OperaPathPage.h"
+#include "browsers/opera/OperaBackupPage.h"
+#include "browsers/opera/OperaRestorePage.h"
+#include "browsers/safari/SafariBackupPage.h"
+#include "browsers/safari/SafariRestorePage.h"
+#include "browsers/safe/SafeBackupPage.h"
+#include "browsers/safe/SafeRestorePage.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -23,27 +23,27 @@ namespace app {
 // Members are constructed in declaration order, which is the windows' creation order.
 struct Program::Forms {
     Forms(ui::Application& app, platform::System& system)
-        : form1(app, system), form2(app, system), form3(app, system), form4(app, system), form5(app, system),
-          form6(app, system), form7(app, system), form8(app, system), form9(app, system), form10(app, system),
-          form11(app, system), aboutBox(app, system), form12(app, system), form14(app, system),
-          form15(app, system), form16(app, system) {}
+        : intro(app, system), operaBackup(app, system), operaRestore(app, system), firefoxBackup(app, system), firefoxRestore(app, system),
+          ieBackup(app, system), ieRestore(app, system), chromeBackup(app, system), chromeRestore(app, system), safariBackup(app, system),
+          safariRestore(app, system), aboutBox(app, system), safeBackup(app, system), safeRestore(app, system),
+          operaPath(app, system), update(app, system) {}
 
-    TForm1 form1;
-    browsers::TForm2 form2;
-    browsers::TForm3 form3;
-    browsers::TForm4 form4;
-    browsers::TForm5 form5;
-    browsers::TForm6 form6;
-    browsers::TForm7 form7;
-    browsers::TForm8 form8;
-    browsers::TForm9 form9;
-    browsers::TForm10 form10;
-    browsers::TForm11 form11;
-    TAboutBox aboutBox;
-    browsers::TForm12 form12;
-    browsers::TForm14 form14;
-    browsers::TForm15 form15;
-    TForm16 form16;
+    IntroPage intro;
+    browsers::OperaBackupPage operaBackup;
+    browsers::OperaRestorePage operaRestore;
+    browsers::FirefoxBackupPage firefoxBackup;
+    browsers::FirefoxRestorePage firefoxRestore;
+    browsers::InternetExplorerBackupPage ieBackup;
+    browsers::InternetExplorerRestorePage ieRestore;
+    browsers::ChromeBackupPage chromeBackup;
+    browsers::ChromeRestorePage chromeRestore;
+    browsers::SafariBackupPage safariBackup;
+    browsers::SafariRestorePage safariRestore;
+    AboutBox aboutBox;
+    browsers::SafeBackupPage safeBackup;
+    browsers::SafeRestorePage safeRestore;
+    browsers::OperaPathPage operaPath;
+    UpdatePage update;
 };
 
 Program::Program(ui::Application& application, platform::System& system) {

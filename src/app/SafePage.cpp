@@ -18,10 +18,10 @@ constexpr int kTickRowHeight = 23;
 
 SafePage::SafePage(ui::Application& app, platform::System& system, const SafePageSpec& setup)
     : JobPage(app, system, setup.frame, L"Button4", setup.placeholder, kSafeEditTop),
-      Label2(*this, L"Label2", kDescriptionBounds, setup.description),
-      RadioGroup2(*this, L"RadioGroup2", kBrowserChoiceBounds, L"Web browser:", BrowserItems()) {
-    Label2.wordWrap = true;
-    for (int row = 0; row < static_cast<int>(RadioGroup2.Items().size()); ++row)
+      description(*this, L"Label2", kDescriptionBounds, setup.description),
+      browserChoice(*this, L"RadioGroup2", kBrowserChoiceBounds, L"Web browser:", BrowserItems()) {
+    description.wordWrap = true;
+    for (int row = 0; row < static_cast<int>(browserChoice.Items().size()); ++row)
         ticks_.push_back(std::make_unique<ui::Image>(*this, L"Image" + std::to_wstring(kFirstTick + row),
                                                      ui::Bounds{kTickLeft, kFirstTickTop + row * kTickRowHeight, 8, 11},
                                                      ui::Picture::Tick, false));

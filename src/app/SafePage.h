@@ -18,8 +18,8 @@ class SafePage : public JobPage {
 public:
     SafePage(ui::Application& app, platform::System& system, const SafePageSpec& setup);
 
-    ui::Label Label2;
-    ui::RadioGroup RadioGroup2;
+    ui::Label description;
+    ui::RadioGroup browserChoice;
 
 protected:
     // The job's end: the chosen browser's tick image once everything was

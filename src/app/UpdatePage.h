@@ -14,21 +14,21 @@ namespace ui { class Application; }
 
 namespace app {
 
-class TForm16 : public ui::Form {
+class UpdatePage : public ui::Form {
 public:
-    TForm16(ui::Application& app, platform::System& system);
+    UpdatePage(ui::Application& app, platform::System& system);
 
-    ui::ProgressBar ProgressBar;
-    app::WebUpdate WebUpdate;
+    ui::ProgressBar progressBar;
+    app::WebUpdate webUpdate;
 
 private:
-    void FormActivate();
-    void WebUpdateAfterGetInfo();
-    bool WebUpdateUpdateAvailable(const std::wstring& current, const std::wstring& available);
-    bool WebUpdateBeforeShowInfo();
-    void WebUpdateDownload(std::int64_t total, std::int64_t done);
-    void WebUpdateDownloadError();
-    void WebUpdateNoUpdateFound();
+    void OnActivated();
+    void OnInfoRead();
+    bool AskToUpdate(const std::wstring& current, const std::wstring& available);
+    bool AskToShowChangelog();
+    void ShowDownloadProgress(std::int64_t total, std::int64_t done);
+    void ReportDownloadError();
+    void ReportNoUpdate();
 
     platform::System& system_;
 };

@@ -9,34 +9,34 @@ namespace app {
 WizardPage::WizardPage(ui::Application& app, platform::System& system, const PageFrame& frame,
                        const wchar_t* helpName)
     : ui::Form(app, frame.className, frame.caption, kPageWidth, kPageHeight),
-      Image1(*this, L"Image1", kBannerBounds, frame.banner),
-      Image2(*this, L"Image2", kBandBounds, ui::Picture::BottomBand),
-      Label1(*this, L"Label1", kHeadingBounds, frame.heading),
-      Help(*this, helpName, kHelpBounds, L"?"),
-      Button3(*this, L"Button3", BackBounds(frame.backLeft), L"< Back"),
-      Button5(*this, L"Button5", kCancelBounds, L"Cancel"),
+      banner(*this, L"Image1", kBannerBounds, frame.banner),
+      bottomBand(*this, L"Image2", kBandBounds, ui::Picture::BottomBand),
+      heading(*this, L"Label1", kHeadingBounds, frame.heading),
+      helpButton(*this, helpName, kHelpBounds, L"?"),
+      backButton(*this, L"Button3", BackBounds(frame.backLeft), L"< Back"),
+      cancelButton(*this, L"Button5", kCancelBounds, L"Cancel"),
       system_(system) {
-    Label1.SetFont(HeadingFont());
-    Help.OnClick = [this] { HelpClick(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Button5.OnClick = [this] { Button5Click(); };
-    OnActivate = [this] { FormActivate(); };
-    OnClose = [this] { FormClose(); };
+    heading.SetFont(HeadingFont());
+    helpButton.OnClick = [this] { OnHelp(); };
+    backButton.OnClick = [this] { OnBack(); };
+    cancelButton.OnClick = [this] { OnCancel(); };
+    OnActivate = [this] { OnActivated(); };
+    OnClose = [this] { OnClosed(); };
 }
 
-void WizardPage::FormActivate() { App().FormOfClass(kIntroPage).Hide(); }
+void WizardPage::OnActivated() { App().FormOfClass(kIntroPage).Hide(); }
 
 void WizardPage::ShowMessage(const std::wstring& text) const { App().ShowMessage(text); }
 
-void WizardPage::HelpClick() { App().FormOfClass(kAboutBox).Show(); }
+void WizardPage::OnHelp() { App().FormOfClass(kAboutBox).Show(); }
 
-void WizardPage::Button3Click() {
+void WizardPage::OnBack() {
     App().FormOfClass(kIntroPage).Show();
     Hide();
 }
 
-void WizardPage::Button5Click() { App().Terminate(); }
+void WizardPage::OnCancel() { App().Terminate(); }
 
-void WizardPage::FormClose() { App().Terminate(); }
+void WizardPage::OnClosed() { App().Terminate(); }
 
 }  // namespace app

@@ -23,28 +23,28 @@ struct PageFrame {
 
 class WizardPage : public ui::Form {
 public:
-    // helpName: the "?" button is Button7 on the item pages and Button4 elsewhere.
+    // helpName: the "?" button is "Button7" on the item pages and "Button4" elsewhere.
     WizardPage(ui::Application& app, platform::System& system, const PageFrame& frame, const wchar_t* helpName);
 
-    ui::Image Image1;
-    ui::Image Image2;
-    ui::Label Label1;
-    ui::Button Help;
-    ui::Button Button3;
-    ui::Button Button5;
+    ui::Image banner;
+    ui::Image bottomBand;
+    ui::Label heading;
+    ui::Button helpButton;
+    ui::Button backButton;
+    ui::Button cancelButton;
 
 protected:
-    virtual void FormActivate();
+    virtual void OnActivated();
 
     platform::System& System() const { return system_; }
     // The pages' plain refusal: a message box with an OK button and the program's title.
     void ShowMessage(const std::wstring& text) const;
 
 private:
-    void HelpClick();
-    void Button3Click();
-    void Button5Click();
-    void FormClose();
+    void OnHelp();
+    void OnBack();
+    void OnCancel();
+    void OnClosed();
 
     platform::System& system_;
 };

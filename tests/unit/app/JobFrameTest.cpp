@@ -26,9 +26,9 @@ public:
                          L"Backup the following:", placeholder, kItems}) {}
 
 private:
-    void Button1Click() override {
+    void OnNext() override {
         if (!RequireLocation()) return;
-        if (CheckBox(1).Checked()) ShowTick(3);
+        if (ItemBox(1).Checked()) ShowTick(3);
         Done();
     }
 };
@@ -37,8 +37,8 @@ struct JobWizard : Wizard {
     explicit JobWizard(const wchar_t* placeholder = L"Backup location:") : page(app, system, placeholder) {
         page.Show();
     }
-    bool Finished() const { return page.Button8.Visible() && !page.Button1.Visible(); }
-    bool Ready() const { return page.Button1.Visible() && !page.Button8.Visible(); }
+    bool Finished() const { return page.finishButton.Visible() && !page.nextButton.Visible(); }
+    bool Ready() const { return page.nextButton.Visible() && !page.finishButton.Visible(); }
 
     OneItemPage page;
 };
@@ -127,8 +127,8 @@ TEST(JobFrame, FinishEndsTheProgram) {
 TEST(JobFrame, TickImagesAreOnlyTheNumberedItemImages) {
     JobWizard wizard;
     for (const int number : {1, 2, 5, -1}) EXPECT_THROW(wizard.page.TickImage(number), std::out_of_range) << number;
-    EXPECT_THROW(wizard.page.CheckBox(3), std::out_of_range);
-    EXPECT_THROW(wizard.page.CheckBox(0), std::out_of_range);
+    EXPECT_THROW(wizard.page.ItemBox(3), std::out_of_range);
+    EXPECT_THROW(wizard.page.ItemBox(0), std::out_of_range);
 }
 
 }  // namespace

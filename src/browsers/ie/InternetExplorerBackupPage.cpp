@@ -1,4 +1,4 @@
-#include "browsers/ie/TForm6.h"
+#include "browsers/ie/InternetExplorerBackupPage.h"
 
 #include <vector>
 
@@ -39,13 +39,13 @@ std::vector<app::ItemStep> BackupItems(const IeFolders& folders) {
 
 }  // namespace
 
-TForm6::TForm6(ui::Application& app, platform::System& system)
+InternetExplorerBackupPage::InternetExplorerBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm6", L"Tallowbox - Backup", L"Welcome to Internet Explorer Backup Wizard", ui::Picture::BannerIE},
                      L"Backup the following:", L"Backup location:", kIeItems}) {}
 
 // Internet Explorer may run meanwhile: the registry saves a key in use as it is.
-void TForm6::Button1Click() {
+void InternetExplorerBackupPage::OnNext() {
     const services::PageEnvironment ie = services::WorkOutPageEnvironment(
         System(), services::Browser::InternetExplorer, services::SearchOrder::InternetExplorerBackup);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");

@@ -1,25 +1,21 @@
-#include "browsers/chrome/TForm9.h"
+#include "browsers/chrome/ChromeBackupPage.h"
 
 #include "app/ItemSteps.h"
 #include "browsers/chrome/ChromeItems.h"
+#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
-#include "services/ProcessCheck.h"
 
 namespace browsers {
 
 namespace {
 
-using app::FolderCopy;
 using app::IfFolderMissing;
 
-// Files are copied from the location into the profile, folders into the
-// profile where they merge with what is there. "Cache" goes with the page
-// copy under its own name; nothing in the location is renamed.
-const app::ItemStep kRestoreItems[] = {
+// Files are copied from the profile to the location, folders with CopyFolderTree.
+// "Cache" is ticked only through "Select All"; it saves what the restore page restores.
+const app::ItemStep kBackupItems[] = {
     {.box = 1, .tickImage = 3, .files = {L"Bookmarks"}},
-    {.box = 2, .tickImage = 4, .folder = L"Cache", .ifFolderMissing = IfFolderMissing::Untick,
-     .folderCopy = FolderCopy::Page},
     {.box = 3, .tickImage = 5, .files = {L"Cookies", L"Network\\Cookies"}},
     {.box = 4, .tickImage = 6, .files = {L"Current Session"}, .folder = L"Sessions"},
     {.box = 5, .tickImage = 7, .files = {L"Current Tabs"}},
@@ -33,26 +29,26 @@ const app::ItemStep kRestoreItems[] = {
     {.box = 13, .tickImage = 15, .files = {L"Thumbnails", L"Top Sites"}},
     {.box = 14, .tickImage = 16, .files = {L"Visited Links"}},
     {.box = 15, .tickImage = 17, .files = {L"Web Data"}},
+    {.box = 2, .tickImage = 4, .folder = L"Cache", .ifFolderMissing = IfFolderMissing::Untick},
 };
 
 }  // namespace
 
-TForm9::TForm9(ui::Application& app, platform::System& system)
+ChromeBackupPage::ChromeBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
-                    {{L"TForm9", L"Tallowbox - Restore", L"Welcome to Google Chrome Restore Wizard", ui::Picture::BannerChrome},
-                     L"Restore the following:", L"Backups location:", kChromeItems}) {}
+                    {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
+                     L"Backup the following:", L"Backup location:", kChromeItems}) {}
 
-void TForm9::Button1Click() {
-    if (services::IsProcessRunning(System(), L"chrome.exe")) return ShowMessage(L"Please Close Google Chrome");
+void ChromeBackupPage::OnNext() {
     const services::PageEnvironment chrome =
         services::WorkOutPageEnvironment(System(), services::Browser::Chrome, services::SearchOrder::Standard);
     if (!chrome.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    // Every "Bookmarks" in the path found goes; a folder copy onto a profile
-    // folder that is not there would make one.
+    // Every "Bookmarks" in the path found goes, so a user or folder name holding
+    // that word leaves a profile folder that is not there.
     if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems,
-                      {Location() + L"\\", chrome.settingsFolder + L"\\", chrome.settingsFolder});
+    services::CreateFolderPath(System(), Location());
+    app::ProcessItems(*this, System(), kBackupItems, {chrome.settingsFolder, Location() + L"\\", Location()});
     Done();
 }
 

@@ -1,4 +1,4 @@
-#include "browsers/safari/TForm10.h"
+#include "browsers/safari/SafariBackupPage.h"
 
 #include "browsers/safari/SafariItems.h"
 #include "browsers/safari/SafariSteps.h"
@@ -9,12 +9,12 @@
 
 namespace browsers {
 
-TForm10::TForm10(ui::Application& app, platform::System& system)
+SafariBackupPage::SafariBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm10", L"Tallowbox - Backup", L"Welcome to Safari Backup Wizard", ui::Picture::BannerSafari},
                      L"Backup the following:", L"Backup location:", kSafariItems}) {}
 
-void TForm10::Button1Click() {
+void SafariBackupPage::OnNext() {
     const services::PageEnvironment safari =
         services::WorkOutPageEnvironment(System(), services::Browser::Safari, services::SearchOrder::Standard);
     if (!safari.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");

@@ -1,4 +1,4 @@
-#include "browsers/opera/TForm2.h"
+#include "browsers/opera/OperaBackupPage.h"
 
 #include "app/ItemSteps.h"
 #include "browsers/opera/OperaItems.h"
@@ -57,12 +57,12 @@ const app::ItemStep kAfterMail[] = {
 
 }  // namespace
 
-TForm2::TForm2(ui::Application& app, platform::System& system)
+OperaBackupPage::OperaBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm2", L"Tallowbox - Backup", L"Welcome to Opera Backup Wizard", ui::Picture::BannerOpera},
                      L"Backup the following:", L"Backup location:", kOperaItems}) {}
 
-void TForm2::Button1Click() {
+void OperaBackupPage::OnNext() {
     const services::PageEnvironment opera =
         services::WorkOutPageEnvironment(System(), services::Browser::Opera, services::SearchOrder::Standard);
     if (!opera.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");

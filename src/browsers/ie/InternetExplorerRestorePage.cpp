@@ -1,4 +1,4 @@
-#include "browsers/ie/TForm7.h"
+#include "browsers/ie/InternetExplorerRestorePage.h"
 
 #include <vector>
 
@@ -40,12 +40,12 @@ std::vector<app::ItemStep> RestoreItems(const IeFolders& folders) {
 
 }  // namespace
 
-TForm7::TForm7(ui::Application& app, platform::System& system)
+InternetExplorerRestorePage::InternetExplorerRestorePage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm7", L"Tallowbox - Restore", L"Welcome to Internet Explorer Restore Wizard", ui::Picture::BannerIE},
                      L"Restore the following:", L"Backup location:", kIeItems}) {}
 
-void TForm7::Button1Click() {
+void InternetExplorerRestorePage::OnNext() {
     if (services::IsProcessRunning(System(), L"iexplore.exe")) return ShowMessage(L"Please Close Internet Explorer");
     const services::PageEnvironment ie = services::WorkOutPageEnvironment(
         System(), services::Browser::InternetExplorer, services::SearchOrder::Standard);

@@ -1,4 +1,4 @@
-#include "browsers/safe/TForm12.h"
+#include "browsers/safe/SafeBackupPage.h"
 
 #include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
@@ -9,7 +9,7 @@
 
 namespace browsers {
 
-TForm12::TForm12(ui::Application& app, platform::System& system)
+SafeBackupPage::SafeBackupPage(ui::Application& app, platform::System& system)
     : app::SafePage(app, system,
                     {{L"TForm12", L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard", ui::Picture::BannerSafe},
                      L"This function will find and backup all of your browser settings. It's the safest, yet slowest way to do that. Please note: this may take a few minutes.",
@@ -17,9 +17,9 @@ TForm12::TForm12(ui::Application& app, platform::System& system)
 
 // The chosen browser's whole tree goes into the location under its own name,
 // beside the trees of other browsers saved there.
-void TForm12::Button1Click() {
+void SafeBackupPage::OnNext() {
     if (!RequireLocation()) return;
-    const SafeBrowser* browser = ChosenSafeBrowser(RadioGroup2.ItemIndex());
+    const SafeBrowser* browser = ChosenSafeBrowser(browserChoice.ItemIndex());
     if (!browser) return;
     const bool ie = browser->browser == services::Browser::InternetExplorer;
     // A running browser's databases would be copied half-written; the

@@ -6,15 +6,15 @@
 
 namespace browsers {
 
-class TForm15 : public app::WizardPage {
+class OperaPathPage : public app::WizardPage {
 public:
-    TForm15(ui::Application& app, platform::System& system);
+    OperaPathPage(ui::Application& app, platform::System& system);
 
-    ui::Label Label2;
-    ui::Edit Edit1;
+    ui::Label pathLabel;
+    ui::Edit pathEdit;
 
 private:
-    void FormActivate() override;
+    void OnActivated() override;
 };
 
 }  // namespace browsers

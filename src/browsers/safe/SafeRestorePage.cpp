@@ -1,4 +1,4 @@
-#include "browsers/safe/TForm14.h"
+#include "browsers/safe/SafeRestorePage.h"
 
 #include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
@@ -10,7 +10,7 @@
 
 namespace browsers {
 
-TForm14::TForm14(ui::Application& app, platform::System& system)
+SafeRestorePage::SafeRestorePage(ui::Application& app, platform::System& system)
     : app::SafePage(app, system,
                     {{L"TForm14", L"Tallowbox - Restore", L"Welcome to Safe Restore Wizard", ui::Picture::BannerSafe},
                      L"This function will find and restore all of your browser settings. It's the safest, yet slowest way to do that. Please note: this may take a few minutes.",
@@ -19,9 +19,9 @@ TForm14::TForm14(ui::Application& app, platform::System& system)
 // The saved tree of the chosen browser merges into the folder it was saved
 // from, found anew on this machine: saved files replace live ones, files only
 // the live tree has stay.
-void TForm14::Button1Click() {
+void SafeRestorePage::OnNext() {
     if (!RequireLocation()) return;
-    const SafeBrowser* browser = ChosenSafeBrowser(RadioGroup2.ItemIndex());
+    const SafeBrowser* browser = ChosenSafeBrowser(browserChoice.ItemIndex());
     if (!browser) return;
     // Restored over a running browser's databases, the files would be damaged
     // and then overwritten by the browser's own state when it exits.

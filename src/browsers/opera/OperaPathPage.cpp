@@ -1,4 +1,4 @@
-#include "browsers/opera/TForm15.h"
+#include "browsers/opera/OperaPathPage.h"
 
 #include <optional>
 
@@ -24,22 +24,22 @@ std::optional<std::wstring> FindOperaPath(platform::System& system) {
 
 }  // namespace
 
-TForm15::TForm15(ui::Application& app, platform::System& system)
+OperaPathPage::OperaPathPage(ui::Application& app, platform::System& system)
     : app::WizardPage(app, system,
                       {L"TForm15", L"Convert - Opera", L"Welcome to Tallowbox Wizard", ui::Picture::BannerIntro},
                       L"Button4"),
-      Label2(*this, L"Label2", {224, 45, 377, 13}, L"Your Opera path is:"),
-      Edit1(*this, ui::Kind::Edit, L"Edit1", {224, 63, 377, 21}, L"") {
-    Label2.wordWrap = true;
+      pathLabel(*this, L"Label2", {224, 45, 377, 13}, L"Your Opera path is:"),
+      pathEdit(*this, ui::Kind::Edit, L"Edit1", {224, 63, 377, 21}, L"") {
+    pathLabel.wordWrap = true;
 }
 
 // Only the activation that shows the page from the intro page (still visible
 // then) may open a box: closing a box activates the page again, and another
 // box there would follow every close. The later activations refresh the edit
 // quietly.
-void TForm15::FormActivate() {
+void OperaPathPage::OnActivated() {
     const bool shownFromIntro = App().FormOfClass(app::kIntroPage).Visible();
-    WizardPage::FormActivate();
+    WizardPage::OnActivated();
     std::optional<std::wstring> path;
     try {
         path = FindOperaPath(System());
@@ -48,7 +48,7 @@ void TForm15::FormActivate() {
         return;
     }
     if (path)
-        Edit1.SetText(*path);
+        pathEdit.SetText(*path);
     else if (shownFromIntro)
         ShowMessage(L"Settings Files Not Found.");
 }

@@ -1,7 +1,8 @@
-#include "browsers/firefox/TForm5.h"
+#include "browsers/firefox/FirefoxBackupPage.h"
 
 #include "app/ItemSteps.h"
 #include "browsers/firefox/FirefoxItems.h"
+#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
 #include "services/PageEnvironment.h"
@@ -12,56 +13,60 @@ namespace browsers {
 
 namespace {
 
+constexpr int kBackLeft = 343;  // "< Back" stands further right on this page than on the others
+
+using app::FolderCopy;
 using app::IfFolderMissing;
 
-// Files are copied from the location into the profile, folders with
-// CopyFolderTree into the profile, where they merge with what is there.
-const app::ItemStep kRestoreItems[] = {
+// Files are copied from the profile to the location; "extensions" goes with
+// CopyFolderTree, the other folders with the page copy.
+const app::ItemStep kBackupItems[] = {
     {.box = 1, .tickImage = 3, .files = {L"bookmarks.html", L"places.sqlite", L"favicons.sqlite"},
-     .folder = L"bookmarkbackups"},
+     .folder = L"bookmarkbackups", .folderCopy = FolderCopy::Page},
     {.box = 2, .tickImage = 4, .files = {L"cookies.txt", L"cookies.sqlite"}},
     {.box = 3, .tickImage = 5, .files = {L"downloads.rdf", L"downloads.sqlite"}},
-    // Firefox rebuilds its extension cache from the restored folder.
     {.box = 4, .tickImage = 6,
      .files = {L"extensions.ini", L"extensions.json", L"addons.json", L"extension-preferences.json",
                L"extension-settings.json"},
-     .folder = L"extensions", .ifFolderMissing = IfFolderMissing::Untick, .deleteAfterFolder = L"extensions.cache"},
+     .folder = L"extensions"},
     {.box = 5, .tickImage = 7, .files = {L"history.dat", L"places.sqlite"}},
     {.box = 6, .tickImage = 8, .files = {L"mimeTypes.rdf", L"handlers.json"}},
-    {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences"},
+    {.box = 7, .tickImage = 9, .files = {L"prefs.js", L"user.js"}, .folder = L"preferences",
+     .folderCopy = FolderCopy::Page},
     {.box = 8, .tickImage = 10, .files = {L"formhistory.dat", L"formhistory.sqlite", L"autofill-profiles.json"}},
-    // "signons.txt" comes from older backups.
     {.box = 9, .tickImage = 11,
-     .files = {L"key3.db", L"signons.txt", L"signons2.txt", L"signons3.txt", L"signons.sqlite", L"logins.json",
-               L"logins-backup.json", L"key4.db"}},
+     .files = {L"key3.db", L"signons2.txt", L"signons3.txt", L"signons.sqlite", L"logins.json", L"logins-backup.json",
+               L"key4.db"}},
     {.box = 10, .tickImage = 12, .files = {L"hostperm.1", L"content-prefs.sqlite", L"permissions.sqlite"}},
     {.box = 11, .tickImage = 13, .files = {L"search.rdf", L"search.sqlite", L"search.json.mozlz4"},
-     .folder = L"searchplugins", .ifFolderMissing = IfFolderMissing::Untick},
+     .folder = L"searchplugins", .folderCopy = FolderCopy::Page},
     {.box = 12, .tickImage = 14, .files = {L"sessionstore.js", L"sessionstore.jsonlz4"},
-     .folder = L"sessionstore-backups"},
+     .folder = L"sessionstore-backups", .folderCopy = FolderCopy::Page},
     {.box = 13, .tickImage = 15, .files = {L"persdict.dat"}},
     {.box = 14, .tickImage = 16, .files = {L"localstore.rdf", L"xulstore.json"}},
-    {.box = 15, .tickImage = 17, .folder = L"chrome"},
+    {.box = 15, .tickImage = 17, .folder = L"chrome", .ifFolderMissing = IfFolderMissing::Untick,
+     .folderCopy = FolderCopy::Page},
 };
 
 }  // namespace
 
-TForm5::TForm5(ui::Application& app, platform::System& system)
+FirefoxBackupPage::FirefoxBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
-                    {{L"TForm5", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard", ui::Picture::BannerFirefox},
-                     L"Restore the following:", L"Backups location:", kFirefoxItems}) {}
+                    {{L"TForm4", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard", ui::Picture::BannerFirefox, kBackLeft},
+                     L"Backup the following:", L"Backup location:", kFirefoxItems}) {}
 
-void TForm5::Button1Click() {
+void FirefoxBackupPage::OnNext() {
     if (services::IsProcessRunning(System(), L"firefox.exe")) return ShowMessage(L"Please Close Firefox");
     const services::PageEnvironment firefox =
-        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::Standard);
+        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::FirefoxBackup);
     if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
+    // The items are read where the profile lies; the profile keeps its name.
     const std::wstring profile = services::FirefoxProfileFolder(
         firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
-    // A folder copy onto a missing profile would become the profile itself.
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});
+    services::CreateFolderPath(System(), Location());
+    app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});
     Done();
 }
 

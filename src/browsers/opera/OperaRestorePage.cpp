@@ -1,4 +1,4 @@
-#include "browsers/opera/TForm3.h"
+#include "browsers/opera/OperaRestorePage.h"
 
 #include "app/ItemSteps.h"
 #include "browsers/opera/OperaItems.h"
@@ -48,12 +48,12 @@ const app::ItemStep kAfterMail[] = {
 
 }  // namespace
 
-TForm3::TForm3(ui::Application& app, platform::System& system)
+OperaRestorePage::OperaRestorePage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm3", L"Tallowbox - Restore", L"Welcome to Opera Restore Wizard", ui::Picture::BannerOpera},
                      L"Restore the following:", L"Backups location:", kOperaItems}) {}
 
-void TForm3::Button1Click() {
+void OperaRestorePage::OnNext() {
     if (services::IsProcessRunning(System(), L"opera.exe")) return ShowMessage(L"Please Close Opera");
     const services::PageEnvironment opera =
         services::WorkOutPageEnvironment(System(), services::Browser::Opera, services::SearchOrder::Standard);

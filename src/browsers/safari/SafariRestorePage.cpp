@@ -1,4 +1,4 @@
-#include "browsers/safari/TForm11.h"
+#include "browsers/safari/SafariRestorePage.h"
 
 #include "browsers/safari/SafariItems.h"
 #include "browsers/safari/SafariSteps.h"
@@ -9,12 +9,12 @@
 
 namespace browsers {
 
-TForm11::TForm11(ui::Application& app, platform::System& system)
+SafariRestorePage::SafariRestorePage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm11", L"Restore - Safari", L"Welcome to Safari Restore Wizard", ui::Picture::BannerSafari},
                      L"Restore the following:", L"Backup location:", kSafariItems}) {}
 
-void TForm11::Button1Click() {
+void SafariRestorePage::OnNext() {
     if (services::IsProcessRunning(System(), L"Safari.exe")) return ShowMessage(L"Please Close Safari");
     const services::PageEnvironment safari =
         services::WorkOutPageEnvironment(System(), services::Browser::Safari, services::SearchOrder::Standard);
