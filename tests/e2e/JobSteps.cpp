@@ -30,11 +30,18 @@ HWND PreparePage(const Program& program, const PageNames& names, const std::wstr
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
     Click(FindControl(page, L"Button", L"Select All"));
-    // The edit keeps what was typed on an earlier visit, so it is found as the page's one edit.
-    const std::vector<HWND> edits = Controls(page, L"Edit");
+    // The edit keeps what was typed on an earlier visit, so it is found as the page's one visible edit.
+    const std::vector<HWND> edits = VisibleEdits(page);
     Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
     SetText(edits[0], location);
     return page;
+}
+
+std::vector<HWND> VisibleEdits(HWND page) {
+    std::vector<HWND> edits;
+    for (HWND edit : Controls(page, L"Edit"))
+        if (Visible(edit)) edits.push_back(edit);
+    return edits;
 }
 
 void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
@@ -72,14 +79,14 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const Ch
 
     Program program(exePath);
     RunToFinish(program, kChromeBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Chrome backup folder");
 
     // The profile is lost; a fresh Chrome has written its bookmarks file again.
     DeleteTree(profile);
     WriteFileBytes(profile + L"\\Bookmarks", "{}");
     RunToFinish(program, kChromeRestore, backup);
     ExpectSameTree(ReadTree(profile), saved, "restored Chrome profile");
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder after the restore");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Chrome backup folder after the restore");
 
     RunningProgram running(L"chrome.exe");
     WriteFileBytes(profile + L"\\History", "changed since");

@@ -39,6 +39,9 @@ extern const PageNames kFirefoxRestore;
 extern const PageNames kChromeBackup;
 extern const PageNames kChromeRestore;
 
+// The page's edits that show: the location's until a restore shows its undo folder.
+std::vector<HWND> VisibleEdits(HWND page);
+
 // From the intro page to the page, "Select All", the location typed; returns
 // the page with its "Next >" still to press.
 HWND PreparePage(const Program& program, const PageNames& names, const std::wstring& location);

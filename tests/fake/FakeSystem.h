@@ -35,6 +35,9 @@ public:
     bool GetUserName(std::wstring& name) override;
     std::uint32_t GetWindowsDirectory(std::wstring& dir) override;
     std::int32_t GetAppDataFolder(std::wstring& path) override;
+    std::int32_t GetLocalAppDataFolder(std::wstring& path) override;
+    bool GetComputerName(std::wstring& name) override;
+    platform::LocalTime GetLocalTime() override { return localTime_; }
     std::uint32_t GetWindowsMajorVersion() override { return majorVersion_; }
     std::wstring GetCurrentDirectory() override { return currentDirectory_; }
 
@@ -82,6 +85,9 @@ public:
     void FailWindowsDirectory(std::uint32_t error) { windowsDirectoryError_ = error; }
     void SetAppDataFolder(std::wstring path) { appData_ = std::move(path); appDataResult_ = 0; }
     void FailAppDataFolder(std::int32_t hresult) { appDataResult_ = hresult; }
+    void SetLocalAppDataFolder(std::wstring path) { localAppData_ = std::move(path); }
+    void SetComputerName(std::wstring name) { computerName_ = std::move(name); }
+    void SetLocalTime(platform::LocalTime time) { localTime_ = time; }
     void SetMajorVersion(std::uint32_t major) { majorVersion_ = major; }
     void SetCurrentDirectory(std::wstring dir) { currentDirectory_ = std::move(dir); }
 
@@ -119,6 +125,10 @@ public:
     void FailPrivilegeCall(std::uint32_t error) { privilegeCallError_ = error; }   // 0: works
     void FailOpenProcessToken(std::uint32_t error) { openTokenError_ = error; }    // 0: works
 
+    // A drive with this many bytes free: a file write that needs more fails
+    // with ERROR_DISK_FULL. Drives start without a limit.
+    void SetFreeSpace(wchar_t drive, std::uint64_t bytes);
+
     // The clock moves with every sleep, and by this much with every file copied.
     void SetCopyDuration(std::uint32_t milliseconds) { copyMilliseconds_ = milliseconds; }
 
@@ -145,6 +155,7 @@ public:
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
     // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool ReadFromFile(platform::Handle file, std::string& block, std::size_t most) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
 
@@ -172,6 +183,8 @@ public:
 
 private:
     bool Fail(std::uint32_t error);
+    // Takes bytes - replaced of the drive's free space; false (ERROR_DISK_FULL) when they are not there.
+    bool TakeSpace(const ParsedPath& path, std::uint64_t bytes, std::uint64_t replaced);
     platform::Handle NewHandle();
     // Reads path as Windows would; false (and the error kept) when the text is no path.
     bool Resolve(const std::wstring& path, ParsedPath& parsed, Location& where);
@@ -198,7 +211,11 @@ private:
     std::uint32_t windowsDirectoryError_ = 0;
     std::wstring appData_;
     std::int32_t appDataResult_ = 0;
+    std::wstring localAppData_ = L"C:\\Users\\tester\\AppData\\Local";
+    std::wstring computerName_ = L"TESTPC";
+    platform::LocalTime localTime_{2026, 3, 14, 9, 26, 53};
     std::uint32_t majorVersion_ = 6;
+    std::map<wchar_t, std::uint64_t> freeSpace_;   // by upper-case drive letter
     std::wstring currentDirectory_;
 
     struct Privilege {
@@ -235,6 +252,7 @@ private:
     std::map<std::string, Signature> signatures_;   // by signed content
     std::wstring tempFolder_ = L"C:\\Temp\\";
     std::set<platform::Handle> writers_;
+    std::map<platform::Handle, std::size_t> readOffsets_;   // held files read in blocks
     std::vector<std::wstring> webRequests_;
     std::vector<StartRecord> starts_;
 };

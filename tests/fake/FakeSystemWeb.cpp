@@ -32,12 +32,27 @@ bool FakeSystem::CreateFileForWrite(const std::wstring& path, platform::Handle& 
 bool FakeSystem::WriteToFile(platform::Handle file, std::string_view bytes) {
     const auto lock = fileLocks_.find(file);
     if (lock == fileLocks_.end() || !writers_.count(file)) return Fail(platform::kErrorInvalidHandle);
+    ParsedPath parsed;
+    ParsePath(lock->second, currentDirectory_, parsed);
+    if (!TakeSpace(parsed, bytes.size(), 0)) return false;
     SceneNode(lock->second).content.append(bytes);
     return true;
 }
 
 bool FakeSystem::OpenFileHeld(const std::wstring& path, platform::Handle& file) {
-    return OpenFileExclusive(path, file);
+    if (!OpenFileExclusive(path, file)) return false;
+    readOffsets_[file] = 0;
+    return true;
+}
+
+bool FakeSystem::ReadFromFile(platform::Handle file, std::string& block, std::size_t most) {
+    block.clear();
+    const auto offset = readOffsets_.find(file);
+    if (offset == readOffsets_.end() || !fileLocks_.count(file)) return Fail(platform::kErrorInvalidHandle);
+    const std::string& content = SceneNode(fileLocks_[file]).content;
+    if (offset->second < content.size()) block = content.substr(offset->second, most);
+    offset->second += block.size();
+    return true;
 }
 
 void FakeSystem::SignContent(const std::string& content, std::wstring signer, bool trusted) {

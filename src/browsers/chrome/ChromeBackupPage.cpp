@@ -1,5 +1,6 @@
 #include "browsers/chrome/ChromeBackupPage.h"
 
+#include "app/BackupProof.h"
 #include "app/ItemSteps.h"
 #include "browsers/chrome/ChromeItems.h"
 #include "services/CreateFolderPath.h"
@@ -34,6 +35,12 @@ const app::ItemStep kBackupItems[] = {
 
 }  // namespace
 
+bool BackUpChromeItems(app::ItemPage& page, platform::System& system, const std::wstring& profile,
+                       const std::wstring& location) {
+    services::CreateFolderPath(system, location);
+    return app::ProcessItems(page, system, kBackupItems, {profile, location + L"\\", location});
+}
+
 ChromeBackupPage::ChromeBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
@@ -47,8 +54,9 @@ void ChromeBackupPage::OnNext() {
     // Every "Bookmarks" in the path found goes, so a user or folder name holding
     // that word leaves a profile folder that is not there.
     if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    services::CreateFolderPath(System(), Location());
-    app::ProcessItems(*this, System(), kBackupItems, {chrome.settingsFolder, Location() + L"\\", Location()});
+    services::WriteRecord record(System());
+    BackUpChromeItems(*this, record, chrome.settingsFolder, Location());
+    app::WriteBackupManifest(*this, System(), record, {L"Chrome", L"Chrome", chrome.settingsFolder}, Location());
     Done();
 }
 

@@ -1,6 +1,7 @@
 #include "browsers/chrome/ChromeRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/chrome/ChromeItems.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
@@ -51,8 +52,15 @@ void ChromeRestorePage::OnNext() {
     // Every "Bookmarks" in the path found goes; a folder copy onto a profile
     // folder that is not there would make one.
     if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems,
-                      {Location() + L"\\", chrome.settingsFolder + L"\\", chrome.settingsFolder});
+    const std::wstring& profile = chrome.settingsFolder;
+    const app::ItemPaths paths{Location() + L"\\", profile + L"\\", profile};
+    app::ItemReads reads(System());
+    reads.Add(this, kRestoreItems, paths);
+    const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
+        return BackUpChromeItems(*this, system, profile, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Chrome", L"Chrome", profile}, reads, save)) return;
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }
 

@@ -1,6 +1,7 @@
 #include "browsers/firefox/FirefoxRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/firefox/FirefoxItems.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
@@ -61,7 +62,14 @@ void FirefoxRestorePage::OnNext() {
         firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
     // A folder copy onto a missing profile would become the profile itself.
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});
+    const app::ItemPaths paths{Location() + L"\\", profile + L"\\", profile};
+    app::ItemReads reads(System());
+    reads.Add(this, kRestoreItems, paths);
+    const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
+        return BackUpFirefoxItems(*this, system, profile, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Firefox", L"Firefox", profile}, reads, save)) return;
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }
 

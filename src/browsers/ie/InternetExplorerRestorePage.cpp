@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/ie/IeFolders.h"
 #include "browsers/ie/IeItems.h"
 #include "browsers/ie/IeKeys.h"
@@ -51,7 +52,17 @@ void InternetExplorerRestorePage::OnNext() {
         System(), services::Browser::InternetExplorer, services::SearchOrder::Standard);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    app::ProcessItems(*this, System(), RestoreItems(ie::WorkOutIeFolders(ie)), {Location() + L"\\", L"", L""});
+    const ie::IeFolders folders = ie::WorkOutIeFolders(ie);
+    const std::vector<app::ItemStep> items = RestoreItems(folders);
+    const app::ItemPaths paths{Location() + L"\\", L"", L""};
+    app::ItemReads reads(System());
+    reads.Add(this, items, paths);
+    const app::SaveWalk save = [this, &folders](platform::System& system, const std::wstring& folder) {
+        return BackUpIeItems(*this, system, folders, folder);
+    };
+    const app::RestoreSubject subject{L"Internet Explorer", L"Internet Explorer", folders.profileFolder};
+    if (!app::PrepareRestore(*this, System(), Location(), subject, reads, save)) return;
+    app::ProcessItems(*this, System(), items, paths);
     Done();
 }
 

@@ -1,6 +1,7 @@
 #include "browsers/opera/OperaRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/opera/OperaItems.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
@@ -66,9 +67,19 @@ void OperaRestorePage::OnNext() {
     const std::wstring operaFolder =
         services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"\\profile\\speeddial.ini");
     const std::wstring from = Location() + L"\\";
-    app::ProcessItems(*this, System(), kBeforeMail, {from, profile + L"\\", profile});
-    app::ProcessItems(*this, System(), kMail, {from, operaFolder + L"\\", operaFolder});
-    app::ProcessItems(*this, System(), kAfterMail, {from, profile + L"\\", profile});
+    const app::ItemPaths intoProfile{from, profile + L"\\", profile};
+    const app::ItemPaths intoOpera{from, operaFolder + L"\\", operaFolder};
+    app::ItemReads reads(System());
+    reads.Add(this, kBeforeMail, intoProfile);
+    reads.Add(this, kMail, intoOpera);
+    reads.Add(this, kAfterMail, intoProfile);
+    const app::SaveWalk save = [this, &opera](platform::System& system, const std::wstring& folder) {
+        return BackUpOperaItems(*this, system, opera, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Opera", L"Opera", profile}, reads, save)) return;
+    app::ProcessItems(*this, System(), kBeforeMail, intoProfile);
+    app::ProcessItems(*this, System(), kMail, intoOpera);
+    app::ProcessItems(*this, System(), kAfterMail, intoProfile);
     Done();
 }
 

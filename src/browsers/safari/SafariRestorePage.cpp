@@ -1,5 +1,6 @@
 #include "browsers/safari/SafariRestorePage.h"
 
+#include "app/RestoreGuard.h"
 #include "browsers/safari/SafariItems.h"
 #include "browsers/safari/SafariSteps.h"
 #include "services/FileChecks.h"
@@ -27,9 +28,19 @@ void SafariRestorePage::OnNext() {
     const std::wstring appleFolder =
         services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"\\Safari\\Bookmarks.plist");
     const std::wstring from = Location() + L"\\";
-    app::ProcessItems(*this, System(), kSafariBeforePreferences, {from, safariFolder + L"\\", safariFolder});
-    app::ProcessItems(*this, System(), kSafariPreferences, {from, appleFolder + L"\\", appleFolder});
-    app::ProcessItems(*this, System(), kSafariAfterPreferences, {from, safariFolder + L"\\", safariFolder});
+    const app::ItemPaths intoSafari{from, safariFolder + L"\\", safariFolder};
+    const app::ItemPaths intoApple{from, appleFolder + L"\\", appleFolder};
+    app::ItemReads reads(System());
+    reads.Add(this, kSafariBeforePreferences, intoSafari);
+    reads.Add(this, kSafariPreferences, intoApple);
+    reads.Add(this, kSafariAfterPreferences, intoSafari);
+    const app::SaveWalk save = [this, &safari](platform::System& system, const std::wstring& folder) {
+        return BackUpSafariItems(*this, system, safari, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Safari", L"Safari", safariFolder}, reads, save)) return;
+    app::ProcessItems(*this, System(), kSafariBeforePreferences, intoSafari);
+    app::ProcessItems(*this, System(), kSafariPreferences, intoApple);
+    app::ProcessItems(*this, System(), kSafariAfterPreferences, intoSafari);
     Done();
 }
 

@@ -38,6 +38,8 @@ void UseGeneration(fake::FakeSystem& system, const Generation& generation) {
     system.SetMajorVersion(generation.major);
     system.MakeFolder(generation.appData);
     system.SetAppDataFolder(generation.appData);
+    system.MakeFolder(generation.local);
+    system.SetLocalAppDataFolder(generation.local);
 }
 
 const std::vector<std::wstring> kFirefoxFiles = {
