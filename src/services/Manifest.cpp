@@ -232,15 +232,11 @@ std::vector<FileProblem> CheckManifestFiles(platform::System& system, const std:
 bool FindManifest(platform::System& system, const std::wstring& location, const std::wstring& job, Manifest& manifest,
                   bool& readable) {
     const std::wstring path = Joined(location, ManifestFileName(job));
+    const std::uint32_t attributes = system.GetFileAttributes(LongForm(FullPath(system, path)));
+    if (attributes == platform::kInvalidFileAttributes && system.LastError() != platform::kErrorSharingViolation)
+        return false;
     std::string text;
-    readable = true;
-    if (!system.ReadFile(path, text)) {
-        const std::uint32_t error = system.LastError();
-        if (error == platform::kErrorFileNotFound || error == platform::kErrorPathNotFound) return false;
-        readable = false;
-        return true;
-    }
-    readable = ParseManifest(text, manifest);
+    readable = system.ReadFile(path, text) && ParseManifest(text, manifest);
     return true;
 }
 

@@ -41,8 +41,10 @@ bool WriteRecord::Failed(const std::wstring& path) {
     return false;
 }
 
+// A copy that fails is named by its source, as the copy report names it.
 bool WriteRecord::CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
-    return Noted(system_.CopyFile(from, to, failIfExists), to);
+    if (!system_.CopyFile(from, to, failIfExists)) return Failed(from);
+    return Noted(true, to);
 }
 
 bool WriteRecord::DeleteFile(const std::wstring& path) {

@@ -426,33 +426,48 @@ TEST(RestoreUndo, TheTenNewestFoldersOfABrowserAreKept) {
     EXPECT_TRUE(kept.count(L"Chrome by hand"));
 }
 
-// The ten folders of earlier restores stay: older ones go only once a new one is complete.
-TEST(RestoreUndo, WithoutSpaceForTheSavedCopyNothingIsRestored) {
-    std::set<std::wstring> earlier;
-    auto wizard = SceneOf([&](fake::FakeSystem& system) {
-        PutEntries(system, kChromeProfile, kChromeFiles, kChromeFolders, "saved");
-        for (int day = 10; day < 20; ++day) {
-            const std::wstring name = L"Chrome Default 2026-03-" + std::to_wstring(day) + L" 08.00.00";
-            system.PutFile(kUndoHome + L"\\" + name + L"\\Tallowbox Chrome backup.sha256", "");
-            earlier.insert(name);
-        }
-    });
-    const std::wstring backupPage = RunJob(wizard, L"Backup", L"Chrome", kBackup);
-    PutEntries(wizard.system, kChromeProfile, kChromeFiles, kChromeFolders, "changed");
-    const std::string changed = wizard.system.TreeListing(kChromeProfile);
-    wizard.Click(backupPage, L"< Back");
-    wizard.system.SetFreeSpace(L'C', 100);
-    const std::wstring page = RunJob(wizard, L"Restore", L"Chrome", kBackup);
+// Without space on the disk, or with a live file another program holds, what
+// the restore would replace cannot be saved: the restore changes nothing and
+// says why. The ten folders of earlier restores stay: older ones go only once
+// a new one is complete.
+TEST(RestoreUndo, WhenTheSavedCopyCannotBeMadeNothingIsRestored) {
+    const struct {
+        const char* what;
+        std::function<void(fake::FakeSystem&)> obstacle;
+        std::wstring why;
+    } cases[] = {
+        {"a full disk", [](fake::FakeSystem& s) { s.SetFreeSpace(L'C', 100); }, L"There is not enough space on the disk."},
+        {"a file held open", [](fake::FakeSystem& s) { s.Lock(kChromeProfile + L"\\Plugin Data\\top.dat"); },
+         L"The process cannot access the file because it is being used by another process."},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.what);
+        std::set<std::wstring> earlier;
+        auto wizard = SceneOf([&](fake::FakeSystem& system) {
+            PutEntries(system, kChromeProfile, kChromeFiles, kChromeFolders, "saved");
+            for (int day = 10; day < 20; ++day) {
+                const std::wstring name = L"Chrome Default 2026-03-" + std::to_wstring(day) + L" 08.00.00";
+                system.PutFile(kUndoHome + L"\\" + name + L"\\Tallowbox Chrome backup.sha256", "");
+                earlier.insert(name);
+            }
+        });
+        const std::wstring backupPage = RunJob(wizard, L"Backup", L"Chrome", kBackup);
+        PutEntries(wizard.system, kChromeProfile, kChromeFiles, kChromeFolders, "changed");
+        const std::string changed = wizard.system.TreeListing(kChromeProfile);
+        wizard.Click(backupPage, L"< Back");
+        run.obstacle(wizard.system);
+        const std::wstring page = RunJob(wizard, L"Restore", L"Chrome", kBackup);
 
-    EXPECT_EQ(wizard.system.TreeListing(kChromeProfile), changed);
-    EXPECT_FALSE(Finished(wizard, page));
-    EXPECT_TRUE(VisibleTicks(wizard, page).empty());
-    EXPECT_EQ(TopLevel(wizard.system, kUndoHome), earlier);
-    ASSERT_FALSE(wizard.backend.MessageTexts().empty());
-    const std::wstring text = wizard.backend.MessageTexts()[0];
-    EXPECT_EQ(text.rfind(L"Nothing was restored: ", 0), 0u) << platform::ToUtf8(text);
-    EXPECT_NE(text.find(L"There is not enough space on the disk."), std::wstring::npos) << platform::ToUtf8(text);
-    EXPECT_FALSE(wizard.Control(page, L"UndoFolderEdit").Visible());
+        EXPECT_EQ(wizard.system.TreeListing(kChromeProfile), changed);
+        EXPECT_FALSE(Finished(wizard, page));
+        EXPECT_TRUE(VisibleTicks(wizard, page).empty());
+        EXPECT_EQ(TopLevel(wizard.system, kUndoHome), earlier);
+        std::wstring texts;
+        for (const std::wstring& text : wizard.backend.MessageTexts()) texts += text + L"\n";
+        EXPECT_NE(texts.find(L"Nothing was restored: "), std::wstring::npos) << platform::ToUtf8(texts);
+        EXPECT_NE(texts.find(run.why), std::wstring::npos) << platform::ToUtf8(texts);
+        EXPECT_FALSE(wizard.Control(page, L"UndoFolderEdit").Visible());
+    }
 }
 
 }  // namespace

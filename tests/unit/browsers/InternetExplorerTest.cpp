@@ -86,7 +86,7 @@ TEST(IeBackup, MissingSourcesUntickFoldersAndLeaveKeysFilesAlone) {
     });
     RunJob(wizard, L"Backup", L"Internet Explorer", L"D:\\out");
 
-    EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), (std::set<std::wstring>{L"hist.reg", L"rec.reg", L"toolbar.reg"}));
+    EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), (std::set<std::wstring>{L"hist.reg", L"rec.reg", L"toolbar.reg"}));
     EXPECT_EQ(wizard.system.Content(L"D:\\out\\toolbar.reg"), "older");
     EXPECT_EQ(TickedBoxes(wizard, L"TForm6"), (std::set<int>{1, 5, 6, 8, 9, 10}));
     EXPECT_EQ(VisibleTicks(wizard, L"TForm6"), (std::set<int>{3, 7, 8, 10, 11, 12}));
@@ -149,7 +149,7 @@ TEST(IeRestore, RestoresEveryItemInOrderWithItsPauses) {
             SettingsJournal([](const Key& key, const std::wstring&) { return Restored(key); }),
             {Restored(kToolbar), Restored(kLinks)},
         });
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), expected);
+        EXPECT_EQ(WithoutUndoCopy(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end())), expected);
         EXPECT_EQ(RegistryOfIe(wizard.system), savedRegistry);
         EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"),
                   Content(L"Favorites\\top.dat", "saved"));
@@ -212,7 +212,7 @@ TEST(IeRestore, ALocationWithoutBackupRestoresNothing) {
     const std::string registryBefore = RegistryOfIe(wizard.system);
     RunJob(wizard, L"Restore", L"Internet Explorer", L"D:\\backup");
 
-    EXPECT_EQ(wizard.system.Journal(), (Journal{kPause, kPause, kPause, kPause}));
+    EXPECT_EQ(WithoutUndoCopy(wizard.system.Journal()), (Journal{kPause, kPause, kPause, kPause}));
     EXPECT_EQ(RegistryOfIe(wizard.system), registryBefore);
     EXPECT_EQ(TickedBoxes(wizard, L"TForm7"), (std::set<int>{1, 5, 6, 8, 9, 10}));
     EXPECT_EQ(VisibleTicks(wizard, L"TForm7"), (std::set<int>{3, 7, 8, 10, 11, 12}));
@@ -292,7 +292,7 @@ TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
                              Copies(places.profile + L"\\Favorites", L"D:\\backup\\Favorites", kFolderFiles)})
                    : Joined({Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
                              Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles)});
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), folders)
+        EXPECT_EQ(WithoutUndoCopy(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end())), folders)
             << "the two folders, no key, no pause";
         if (backup) {
             EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), (std::set<std::wstring>{L"Cookies", L"Favorites"}));
