@@ -82,7 +82,7 @@ std::vector<UndoFolder> UndoFolders(platform::System& system, const std::wstring
         const bool found = services::FindManifest(system, path, subject.browser, manifest, readable) ||
                            services::FindManifest(system, path, subject.browser + kSafeJob, manifest, readable);
         if (!found || !readable) continue;
-        UndoFolder folder{path};
+        UndoFolder folder{path, {}};
         for (const auto& [fact, value] : manifest.facts)
             if (fact == "date") folder.date = value;
         folders.push_back(std::move(folder));

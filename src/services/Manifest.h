@@ -1,62 +1,30 @@
 #pragma once
-// A backup's manifest: one text file per job in the backup location that
-// names every file the job wrote with its size and SHA-256, so that the
-// backup proves itself, to a restore and to anyone with sha256sum or
-// PowerShell's Get-FileHash. Lines starting with "#" are comments to
-// sha256sum; they carry the facts of the backup and each file's size:
-//
-//   # Tallowbox backup manifest 1
-//   # program: 1.1.0
-//   # browser: Firefox
-//   ...
-//   # size: 1048576
-//   <64 hex digits>  places.sqlite
-//   # size: 517
-//   <64 hex digits>  bookmarkbackups/bookmarks.jsonlz4
-//
-// Paths are relative to the location and use "/": GNU sha256sum reads a line
-// that starts with "\" as escaped, and "/" is a separator to every tool on
-// Windows too. UTF-8, "\n" line ends, no byte order mark.
+// A backup's manifest: one file per job in the backup location that names
+// every file the job wrote with its size and SHA-256 (ManifestFormat.h), so
+// that the backup proves itself, to a restore and to anyone with sha256sum
+// or PowerShell's Get-FileHash.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/System.h"
 #include "services/CopyProgress.h"
+#include "services/ManifestFormat.h"
 
 namespace services {
-
-struct ManifestEntry {
-    std::wstring path;        // relative to the location, with "\"
-    std::uint64_t size = 0;
-    std::string sha256;       // 64 lower-case hexadecimal digits
-};
-
-struct Manifest {
-    std::vector<std::pair<std::string, std::wstring>> facts;   // "program", "browser", ... in file order
-    std::vector<ManifestEntry> files;
-};
 
 // What a job knows about itself; the user, computer and date are read when the manifest is written.
 struct BackupFacts {
     std::wstring job;         // names the manifest: "Firefox", "Firefox safe"
     std::wstring browser;     // "Firefox"
     std::wstring profile;     // the folder the items were read from
-    std::wstring version;     // the program's
+    std::wstring version{};   // the program's
 };
 
-// "Tallowbox <job> backup.sha256"
-std::wstring ManifestFileName(const std::wstring& job);
-
-std::string ManifestText(const Manifest& manifest);
-// False when a line is neither a comment nor "<hex>  <path>", or a path
-// leaves the location (absolute, or "..").
-bool ParseManifest(std::string_view text, Manifest& manifest);
-
-// The SHA-256 and size of a file, read in blocks through the system; each
-// block's bytes are added to done and reported. False (LastError) when the
+// The SHA-256 and size of a file, read in blocks through the system; read
+// hears how many bytes each block held. False (LastError) when the
 // file cannot be opened or read.
 bool HashFile(platform::System& system, const std::wstring& path, std::string& sha256, std::uint64_t& size,
               const std::function<void(std::uint64_t)>& read = {});
