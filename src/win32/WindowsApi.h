@@ -11,6 +11,7 @@
 #undef CopyFile
 #undef CreateDirectory
 #undef DeleteFile
+#undef GetComputerName
 #undef GetCurrentDirectory
 #undef GetFileAttributes
 #undef GetUserName
