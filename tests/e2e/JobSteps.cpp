@@ -30,11 +30,16 @@ HWND PreparePage(const Program& program, const PageNames& names, const std::wstr
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
     Click(FindControl(page, L"Button", L"Select All"));
-    // The edit keeps what was typed on an earlier visit, so it is found as the page's one visible edit.
-    const std::vector<HWND> edits = VisibleEdits(page);
-    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
-    SetText(edits[0], location);
+    SetText(LocationEdit(page, Narrow(names.heading)), location);
     return page;
+}
+
+// The edit keeps what was typed on an earlier visit, so it is found as the
+// page's first edit; the undo folder's, after a restore, comes second.
+HWND LocationEdit(HWND page, const std::string& what) {
+    const std::vector<HWND> edits = Controls(page, L"Edit");
+    Expect(edits.size() == 2 && Visible(edits[0]), what + ": the location edit first of two");
+    return edits[0];
 }
 
 std::vector<HWND> VisibleEdits(HWND page) {

@@ -39,7 +39,9 @@ extern const PageNames kFirefoxRestore;
 extern const PageNames kChromeBackup;
 extern const PageNames kChromeRestore;
 
-// The page's edits that show: the location's until a restore shows its undo folder.
+// The location edit of a job page; what names the page in a failure.
+HWND LocationEdit(HWND page, const std::string& what);
+// The page's edits that show: the location's, and the undo folder's once a restore is done.
 std::vector<HWND> VisibleEdits(HWND page);
 
 // From the intro page to the page, "Select All", the location typed; returns

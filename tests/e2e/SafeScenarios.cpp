@@ -94,9 +94,7 @@ HWND PrepareSafePage(const Program& program, const SafePage& names, const wchar_
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
     Click(FindControl(page, L"Button", browser));
-    const std::vector<HWND> edits = VisibleEdits(page);
-    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
-    SetText(edits[0], kBackup);
+    SetText(LocationEdit(page, Narrow(names.heading)), kBackup);
     return page;
 }
 
