@@ -73,7 +73,8 @@ bool ParseManifest(std::string_view text, Manifest& manifest) {
                     return false;
                 size = std::stoull(digits);
                 sized = true;
-            } else if (const std::size_t colon = line.find(": "); colon != std::string_view::npos && line.size() > 2) {
+            } else if (const std::size_t colon = line.find(": ");
+                       line.rfind("# ", 0) == 0 && colon != std::string_view::npos && colon > 2) {
                 manifest.facts.emplace_back(std::string(line.substr(2, colon - 2)),
                                             platform::FromUtf8(line.substr(colon + 2)));
             }

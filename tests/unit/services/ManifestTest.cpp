@@ -92,6 +92,10 @@ TEST(Manifest, ReadsBackWhatItWroteAndRefusesWhatItCouldNotHaveWritten) {
     EXPECT_EQ(read.files[1].sha256, Sha256Hex(""));
     EXPECT_EQ(read.files[0].size, 6u);
 
+    // Only "# name: value" is a fact: written back, "#xsize: 12" would become a size.
+    ASSERT_TRUE(ParseManifest("#xsize: 12\n#: no name\n", read));
+    EXPECT_TRUE(read.facts.empty());
+
     const std::string hex(64, 'A');
     // Windows line ends and sha256sum's binary mark are read too; upper-case digits are the same digest.
     ASSERT_TRUE(ParseManifest("# size: 3\r\n" + hex + " *a/b\r\n", read));
