@@ -113,8 +113,9 @@ void VisitPage(const Program& program, HWND intro, const wchar_t* operation, con
 
 }  // namespace
 
-// Each page is checked where a user reaches it; the windows the program never
-// showed (the update page) are checked as they were made.
+// Each page is checked where a user reaches it, then every window the program
+// made once more. A window is made when it is first shown: the update page,
+// which shows no text, is never made here.
 E2E_SCENARIO(every_text_fits_its_control) {
     Program program(exePath);
     TextFitCheck check;
