@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "services/FileChecks.h"
 #include "services/ItemFileCopy.h"
+#include "services/PrivilegeScope.h"
 #include "services/RegistryHives.h"
 #include "services/ShellOperations.h"
 #include "ui/Application.h"
@@ -15,8 +16,8 @@ namespace app {
 namespace {
 
 struct ItemOutcome {
-    bool failed = false;
-    bool folderCopied = false;
+    bool failed = false;    // something that was there did not arrive
+    bool arrived = false;   // something that was there arrived
 };
 
 // Keys are saved and restored for Internet Explorer only. Without the
@@ -30,13 +31,30 @@ struct ItemOutcome {
                           platform::FromUtf8(error.what()));
 }
 
-void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths) {
+// The privilege is enabled and given back once, so that a token without it
+// stops the job before its first step rather than halfway.
+void CheckPrivilege(platform::System& system, const wchar_t* privilege, const wchar_t* doing) {
+    try {
+        const services::PrivilegeScope scope(system, privilege);
+    } catch (const platform::SystemError& error) {
+        if (error.Code() != platform::kErrorNotAllAssigned) throw;
+        ThrowWithoutPrivilege(error, doing);
+    }
+}
+
+void Note(services::HiveOutcome result, ItemOutcome& outcome) {
+    if (result == services::HiveOutcome::Done) outcome.arrived = true;
+    else if (result == services::HiveOutcome::Refused) outcome.failed = true;
+}
+
+void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths,
+                     ItemOutcome& outcome) {
     const services::ShowMessage show = [&page](const std::wstring& text) { page.App().ShowMessage(text); };
     try {
         if (const auto* save = std::get_if<SaveKey>(&step))
-            services::SaveRegistryKeyToFile(system, save->key, paths.to + save->file, show);
+            Note(services::SaveRegistryKeyToFile(system, save->key, paths.to + save->file, show), outcome);
         else if (const auto* restore = std::get_if<RestoreKey>(&step))
-            services::RestoreRegistryKeyFromFile(system, restore->key, paths.from + restore->file, show);
+            Note(services::RestoreRegistryKeyFromFile(system, restore->key, paths.from + restore->file, show), outcome);
         else
             system.Sleep(std::get<Pause>(step).milliseconds);
     } catch (const platform::SystemError& error) {
@@ -45,13 +63,22 @@ void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep
     }
 }
 
-void CopyFiles(platform::System& system, const ItemStep& item, const ItemPaths& paths, ItemOutcome& outcome) {
-    for (const std::wstring& name : item.files)
-        if (!services::CopyItemFile(system, paths.from, paths.to, name)) outcome.failed = true;
+void CopyFiles(JobPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
+               ItemOutcome& outcome) {
+    for (const std::wstring& name : item.files) {
+        const services::ItemFileCopy copy =
+            services::CopyItemFile(system, paths.from, paths.to, name, &page.CopyReport());
+        if (copy.arrived) outcome.arrived = true;
+        if (!copy.whole) outcome.failed = true;
+    }
 }
 
 std::wstring WithTrailingSeparator(const std::wstring& folder) {
     return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
+}
+
+std::wstring FolderSource(const ItemStep& item, const ItemPaths& paths) {
+    return (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
 }
 
 int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
@@ -66,7 +93,7 @@ int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, co
 // boxes: the page's item boxes; none on a page whose steps all run always.
 void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, const ItemStep& item,
                    const ItemPaths& paths, ItemOutcome& outcome) {
-    const std::wstring source = (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
+    const std::wstring source = FolderSource(item, paths);
     if (!services::FolderExists(system, source)) {
         if (item.ifFolderMissing == IfFolderMissing::Untick && item.box != kAlways)
             boxes->ItemBox(item.box).SetChecked(false);
@@ -77,7 +104,7 @@ void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, con
         outcome.failed = true;
         return;
     }
-    outcome.folderCopied = true;
+    outcome.arrived = true;
     if (!item.deleteAfterFolder.empty()) system.DeleteFile(paths.to + item.deleteAfterFolder);
 }
 
@@ -87,20 +114,42 @@ bool Runs(const ItemPage* boxes, const ItemStep& item) {
     return boxes->ItemBox(item.box).Checked();
 }
 
+template <typename Step>
+bool AnyRunningStep(const ItemPage* boxes, std::span<const ItemStep> items) {
+    for (const ItemStep& item : items) {
+        if (!Runs(boxes, item)) continue;
+        for (const RegistryStep& step : item.registry)
+            if (std::holds_alternative<Step>(step)) return true;
+    }
+    return false;
+}
+
 bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
           const ItemPaths& paths) {
+    if (AnyRunningStep<SaveKey>(boxes, items)) CheckPrivilege(system, L"SeBackupPrivilege", L"Saving");
+    if (AnyRunningStep<RestoreKey>(boxes, items)) CheckPrivilege(system, L"SeRestorePrivilege", L"Restoring");
     bool allCopied = true;
     for (const ItemStep& item : items) {
         if (!Runs(boxes, item)) continue;
         ItemOutcome outcome;
-        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths);
-        CopyFiles(system, item, paths, outcome);
+        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths, outcome);
+        CopyFiles(page, system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, boxes, system, item, paths, outcome);
-        const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
-        if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
+        if (item.box != kAlways && outcome.arrived && !outcome.failed) page.ShowTick(item.tickImage);
         allCopied = allCopied && !outcome.failed;
     }
     return allCopied;
+}
+
+// Whether a ticked item finds anything of its own in the location.
+bool HoldsEntry(platform::System& system, const ItemStep& item, const ItemPaths& paths) {
+    for (const RegistryStep& step : item.registry)
+        if (const auto* restore = std::get_if<RestoreKey>(&step);
+            restore && services::FileExists(system, paths.from + restore->file))
+            return true;
+    for (const std::wstring& name : item.files)
+        if (services::FileExists(system, paths.from + name)) return true;
+    return !item.folder.empty() && services::FolderExists(system, FolderSource(item, paths));
 }
 
 }  // namespace
@@ -117,6 +166,32 @@ bool ProcessItems(ItemPage& page, platform::System& system, std::span<const Item
 
 bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths) {
     return Walk(page, nullptr, system, steps, paths);
+}
+
+RestoreReadiness CheckRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables) {
+    bool anything = false;
+    for (const ItemTable& table : tables) {
+        for (const ItemStep& item : table.items) {
+            if (!Runs(boxes, item)) continue;
+            if (!HoldsEntry(system, item, table.paths)) continue;
+            anything = true;
+            // Copied onto a folder that is not there, the entry would become that folder.
+            if (!item.folder.empty() && !item.folderInto.empty() &&
+                services::FolderExists(system, FolderSource(item, table.paths)) &&
+                !services::FolderExists(system, item.folderInto))
+                return RestoreReadiness::TargetFolderMissing;
+        }
+    }
+    return anything ? RestoreReadiness::Ready : RestoreReadiness::NothingThere;
+}
+
+bool RequireSomethingToRestore(ItemPage& page, platform::System& system, std::initializer_list<ItemTable> tables) {
+    switch (CheckRestore(system, &page, tables)) {
+        case RestoreReadiness::Ready: return true;
+        case RestoreReadiness::NothingThere: page.App().ShowMessage(kNothingToRestore); return false;
+        case RestoreReadiness::TargetFolderMissing: page.App().ShowMessage(L"Profile Folder Not Found."); return false;
+    }
+    return false;
 }
 
 }  // namespace app

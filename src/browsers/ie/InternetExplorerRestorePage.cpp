@@ -51,7 +51,10 @@ void InternetExplorerRestorePage::OnNext() {
         System(), services::Browser::InternetExplorer, services::SearchOrder::Standard);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    app::ProcessItems(*this, System(), RestoreItems(ie::WorkOutIeFolders(ie)), {Location() + L"\\", L"", L""});
+    const std::vector<app::ItemStep> items = RestoreItems(ie::WorkOutIeFolders(ie));
+    const app::ItemPaths paths{Location() + L"\\", L"", L""};
+    if (!app::RequireSomethingToRestore(*this, System(), {{items, paths}})) return;
+    app::ProcessItems(*this, System(), items, paths);
     Done();
 }
 

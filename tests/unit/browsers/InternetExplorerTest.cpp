@@ -219,7 +219,8 @@ TEST(IeRestore, ALocationWithoutBackupRestoresNothing) {
     EXPECT_TRUE(Finished(wizard, L"TForm7"));
 }
 
-// A save or restore the system refuses shows the system's text; the job goes on.
+// A save or restore the system refuses shows the system's text and withholds
+// its item's tick; the job goes on.
 TEST(IePages, ARefusedSaveOrRestoreShowsTheSystemsTextAndTheJobGoesOn) {
     const struct {
         const wchar_t* operation;
@@ -254,14 +255,17 @@ TEST(IePages, ARefusedSaveOrRestoreShowsTheSystemsTextAndTheJobGoesOn) {
             EXPECT_EQ(wizard.system.RegistryListing(kHistory.key), historyBefore);
             EXPECT_EQ(wizard.system.RegistryString(kLinks.key, L"Value"), L"live links.reg") << "later items restored";
         }
-        EXPECT_EQ(VisibleTicks(wizard, page), kAllTicks);
+        std::set<int> ticks = kAllTicks;
+        ticks.erase(7);   // History
+        EXPECT_EQ(VisibleTicks(wizard, page), ticks);
         EXPECT_TRUE(Finished(wizard, page));
     }
 }
 
 // Without the backup or restore privilege (no administrator rights) the job
-// ends at the first key it reaches, saying what to do; the folders before it stay done.
-TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
+// ends before its first step, saying what to do: the folders that come before
+// the first ticked key are not half done.
+TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobBeforeItsFirstStep) {
     for (const wchar_t* operation : {L"Backup", L"Restore"}) {
         SCOPED_TRACE(operation);
         const bool backup = std::wstring(operation) == L"Backup";
@@ -287,20 +291,14 @@ TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
                                             L" Internet Explorer's registry settings needs Tallowbox to be started "
                                             L"with \"Run as administrator\".\n\n"
                                             L"Not all privileges or groups referenced are assigned to the caller."});
-        const Journal folders =
-            backup ? Joined({Copies(places.cookiesParent + L"\\Cookies", L"D:\\backup\\Cookies", kCookieFiles),
-                             Copies(places.profile + L"\\Favorites", L"D:\\backup\\Favorites", kFolderFiles)})
-                   : Joined({Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
-                             Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles)});
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), folders)
-            << "the two folders, no key, no pause";
+        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), Journal{})
+            << "no folder, no key, no pause";
         if (backup) {
-            EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), (std::set<std::wstring>{L"Cookies", L"Favorites"}));
+            EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), std::set<std::wstring>{});
         } else {
-            EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"),
-                      Content(L"Favorites\\top.dat", "live"));
+            EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"), "changed");
         }
-        EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{4, 6}));
+        EXPECT_EQ(VisibleTicks(wizard, page), std::set<int>{});
         EXPECT_FALSE(Finished(wizard, page));
         EXPECT_FALSE(wizard.system.PrivilegeEnabled(L"SeBackupPrivilege"));
         EXPECT_FALSE(wizard.system.PrivilegeEnabled(L"SeRestorePrivilege"));
