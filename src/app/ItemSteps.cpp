@@ -16,8 +16,10 @@ namespace app {
 namespace {
 
 struct ItemOutcome {
-    bool failed = false;    // something that was there did not arrive
-    bool arrived = false;   // something that was there arrived
+    bool failed = false;        // something that was there did not arrive
+    bool keyArrived = false;    // a key saved or restored
+    bool fileArrived = false;   // one of its files copied
+    bool folderCopied = false;
 };
 
 // Keys are saved and restored for Internet Explorer only. Without the
@@ -43,7 +45,7 @@ void CheckPrivilege(platform::System& system, const wchar_t* privilege, const wc
 }
 
 void Note(services::HiveOutcome result, ItemOutcome& outcome) {
-    if (result == services::HiveOutcome::Done) outcome.arrived = true;
+    if (result == services::HiveOutcome::Done) outcome.keyArrived = true;
     else if (result == services::HiveOutcome::Refused) outcome.failed = true;
 }
 
@@ -68,7 +70,7 @@ void CopyFiles(JobPage& page, platform::System& system, const ItemStep& item, co
     for (const std::wstring& name : item.files) {
         const services::ItemFileCopy copy =
             services::CopyItemFile(system, paths.from, paths.to, name, &page.CopyReport());
-        if (copy.arrived) outcome.arrived = true;
+        if (copy.arrived) outcome.fileArrived = true;
         if (!copy.whole) outcome.failed = true;
     }
 }
@@ -104,8 +106,17 @@ void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, con
         outcome.failed = true;
         return;
     }
-    outcome.arrived = true;
+    outcome.folderCopied = true;
     if (!item.deleteAfterFolder.empty()) system.DeleteFile(paths.to + item.deleteAfterFolder);
+}
+
+// An item with a folder needs its folder or one of its files; a backup item
+// counts whether the browser had its files or keys or not, a restore item
+// only when something of it was in the location.
+bool Done(const ItemStep& item, const ItemPaths& paths, const ItemOutcome& outcome) {
+    if (outcome.folderCopied) return true;
+    if (!paths.restore) return item.folder.empty() || !item.files.empty();
+    return outcome.fileArrived || (item.folder.empty() && outcome.keyArrived);
 }
 
 bool Runs(const ItemPage* boxes, const ItemStep& item) {
@@ -135,7 +146,7 @@ bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<co
         for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths, outcome);
         CopyFiles(page, system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, boxes, system, item, paths, outcome);
-        if (item.box != kAlways && outcome.arrived && !outcome.failed) page.ShowTick(item.tickImage);
+        if (item.box != kAlways && !outcome.failed && Done(item, paths, outcome)) page.ShowTick(item.tickImage);
         allCopied = allCopied && !outcome.failed;
     }
     return allCopied;
@@ -168,29 +179,16 @@ bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemS
     return Walk(page, nullptr, system, steps, paths);
 }
 
-RestoreReadiness CheckRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables) {
-    bool anything = false;
-    for (const ItemTable& table : tables) {
-        for (const ItemStep& item : table.items) {
-            if (!Runs(boxes, item)) continue;
-            if (!HoldsEntry(system, item, table.paths)) continue;
-            anything = true;
-            // Copied onto a folder that is not there, the entry would become that folder.
-            if (!item.folder.empty() && !item.folderInto.empty() &&
-                services::FolderExists(system, FolderSource(item, table.paths)) &&
-                !services::FolderExists(system, item.folderInto))
-                return RestoreReadiness::TargetFolderMissing;
-        }
-    }
-    return anything ? RestoreReadiness::Ready : RestoreReadiness::NothingThere;
+bool HoldsSomethingToRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables) {
+    for (const ItemTable& table : tables)
+        for (const ItemStep& item : table.items)
+            if (Runs(boxes, item) && HoldsEntry(system, item, table.paths)) return true;
+    return false;
 }
 
 bool RequireSomethingToRestore(ItemPage& page, platform::System& system, std::initializer_list<ItemTable> tables) {
-    switch (CheckRestore(system, &page, tables)) {
-        case RestoreReadiness::Ready: return true;
-        case RestoreReadiness::NothingThere: page.App().ShowMessage(kNothingToRestore); return false;
-        case RestoreReadiness::TargetFolderMissing: page.App().ShowMessage(L"Profile Folder Not Found."); return false;
-    }
+    if (HoldsSomethingToRestore(system, &page, tables)) return true;
+    page.App().ShowMessage(kNothingToRestore);
     return false;
 }
 

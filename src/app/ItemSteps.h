@@ -68,6 +68,10 @@ struct ItemPaths {
     std::wstring from;
     std::wstring to;
     std::wstring folderTarget;
+    // A restore reads the backup location: an item of which nothing is there
+    // restored nothing and gets no tick. A backup's item ticks as well when
+    // the browser had none of its files or keys.
+    bool restore = false;
 };
 
 // Copies a folder as how says: CopyFolderTree into target, or the page copy
@@ -77,10 +81,11 @@ int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const 
                  const std::wstring& target);
 
 // Processes the ticked items in table order. An item's tick image is shown
-// once its data arrived: at least one of its keys, files or its folder was
-// there and arrived, and nothing of it that was there failed. An item of
-// which nothing was there gets no tick; an item whose folder is missing is
-// unticked where the table says so. A file that could not be copied goes to
+// once its data arrived: nothing of it that was there failed, and on a
+// restore at least one of its hive files, files or its folder was there. On
+// a backup an item without a folder ticks also when the browser had nothing
+// of it; an item whose folder is missing gets no tick, and is unticked where
+// the table says so. A file that could not be copied goes to
 // the page's end-of-job report with the system's text; a registry save or
 // restore the system refuses shows the system's text and the job goes on.
 // Before the first step, a token without the backup or restore privilege that
@@ -100,18 +105,13 @@ struct ItemTable {
     ItemPaths paths;
 };
 
-enum class RestoreReadiness {
-    Ready,
-    NothingThere,         // the location holds none of the ticked items' files, folders and hive files
-    TargetFolderMissing,  // a folder an entry goes into (ItemStep::folderInto) is not there
-};
+// Whether the location holds any file, folder or hive file of the items that
+// run, before a restore changes anything. boxes: the page's item boxes; null
+// on a page whose steps all run always.
+bool HoldsSomethingToRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables);
 
-// What a restore finds before it changes anything. boxes: the page's item
-// boxes; null on a page whose steps all run always.
-RestoreReadiness CheckRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables);
-
-// The item pages' check before a restore: false, and the page says why, when
-// the restore could not restore anything or would make a folder of the profile.
+// The item pages' check before a restore: false, and the page says so
+// (kNothingToRestore), when the location holds nothing of the ticked items.
 bool RequireSomethingToRestore(ItemPage& page, platform::System& system, std::initializer_list<ItemTable> tables);
 
 inline constexpr wchar_t kNothingToRestore[] =

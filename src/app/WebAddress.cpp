@@ -36,8 +36,18 @@ bool IsWebAddress(const std::wstring& address) {
     return true;
 }
 
+namespace {
+
+// "file:", "javascript:" and the like name a scheme of their own: never relative.
+bool HasScheme(const std::wstring& address) {
+    const std::size_t colon = address.find(L':');
+    return colon != std::wstring::npos && address.find_first_of(L"/?#") > colon;
+}
+
+}  // namespace
+
 std::wstring ResolveAddress(const std::wstring& base, const std::wstring& address) {
-    if (address.empty() || IsWebAddress(address) || !IsWebAddress(base)) return address;
+    if (address.empty() || HasScheme(address) || !IsWebAddress(base)) return address;
     const std::size_t hostStart = base.find(L"://") + 3;
     if (address.rfind(L"//", 0) == 0) return base.substr(0, hostStart - 2) + address;
     const std::size_t pathStart = std::min(base.find_first_of(L"/?#", hostStart), base.size());

@@ -30,11 +30,13 @@ void SafeRestorePage::OnNext() {
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (browser->browser == services::Browser::InternetExplorer) {
-        const std::vector<app::ItemStep> steps = SafeIeRestoreSteps(ie::WorkOutIeFolders(found));
-        const app::ItemPaths paths{Location() + L"\\", L"", L""};
+        const ie::IeFolders folders = ie::WorkOutIeFolders(found);
+        const std::vector<app::ItemStep> steps = SafeIeRestoreSteps(folders);
+        const app::ItemPaths paths{Location() + L"\\", L"", L"", true};
         // Without any of its hive files and folders the location holds no safe
         // backup; without the profile folder the copies would make one.
-        if (app::CheckRestore(System(), nullptr, {{steps, paths}}) != app::RestoreReadiness::Ready)
+        if (!app::HoldsSomethingToRestore(System(), nullptr, {{steps, paths}}) ||
+            ie::ProfileFolderMissing(System(), folders, Location(), true, true))
             return ShowMessage(L"Profile Folder Not Found.");
         return FinishJob(browser->tickImage, app::ProcessSteps(*this, System(), steps, paths));
     }

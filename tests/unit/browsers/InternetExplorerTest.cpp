@@ -2,6 +2,8 @@
 // Windows: registry keys as hive files, three folders, the pauses between.
 #include <gtest/gtest.h>
 
+#include "app/ItemSteps.h"
+
 #include "platform/Text.h"
 #include "unit/browsers/IeScenes.h"
 
@@ -204,19 +206,20 @@ TEST(IeRestore, TheTopLevelCookieIndexStaysOut) {
     }
 }
 
-// A location without a backup: key items tick without restoring anything,
-// folder items are unticked; "rec.reg" is tried before "Recovery" is missed.
+// A location without a backup restores nothing and says so: no key item
+// ticks, no box is unticked, no pause is made.
 TEST(IeRestore, ALocationWithoutBackupRestoresNothing) {
     support::Wizard wizard([](fake::FakeSystem& system) { PutIe(system, Vista(), "live"); });
     wizard.system.MakeFolder(L"D:\\backup");
     const std::string registryBefore = RegistryOfIe(wizard.system);
     RunJob(wizard, L"Restore", L"Internet Explorer", L"D:\\backup");
 
-    EXPECT_EQ(wizard.system.Journal(), (Journal{kPause, kPause, kPause, kPause}));
+    EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{app::kNothingToRestore});
+    EXPECT_EQ(wizard.system.Journal(), Journal{});
     EXPECT_EQ(RegistryOfIe(wizard.system), registryBefore);
-    EXPECT_EQ(TickedBoxes(wizard, L"TForm7"), (std::set<int>{1, 5, 6, 8, 9, 10}));
-    EXPECT_EQ(VisibleTicks(wizard, L"TForm7"), (std::set<int>{3, 7, 8, 10, 11, 12}));
-    EXPECT_TRUE(Finished(wizard, L"TForm7"));
+    EXPECT_EQ(TickedBoxes(wizard, L"TForm7"), (std::set<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(VisibleTicks(wizard, L"TForm7"), std::set<int>{});
+    EXPECT_FALSE(Finished(wizard, L"TForm7"));
 }
 
 // A save or restore the system refuses shows the system's text and withholds
@@ -256,7 +259,8 @@ TEST(IePages, ARefusedSaveOrRestoreShowsTheSystemsTextAndTheJobGoesOn) {
             EXPECT_EQ(wizard.system.RegistryString(kLinks.key, L"Value"), L"live links.reg") << "later items restored";
         }
         std::set<int> ticks = kAllTicks;
-        ticks.erase(7);   // History
+        // History; on the backup page its tick from the first backup stays.
+        if (std::wstring(run.operation) == L"Restore") ticks.erase(7);
         EXPECT_EQ(VisibleTicks(wizard, page), ticks);
         EXPECT_TRUE(Finished(wizard, page));
     }

@@ -121,7 +121,8 @@ TEST(NothingLost, ABackupLocationThatCannotBeMadeEndsTheJobBeforeItsFirstItem) {
         }
         EXPECT_EQ(Message(wizard), L"Q:\\out\n\nThe system cannot find the path specified.");
         EXPECT_TRUE(wizard.system.Journal().empty());
-        EXPECT_TRUE(VisibleTicks(wizard, page).empty());
+        if (std::wstring(run.operation) == L"Backup") EXPECT_TRUE(VisibleTicks(wizard, page).empty());
+        else EXPECT_FALSE(wizard.Control(page, L"Image7").Visible());
         EXPECT_FALSE(Finished(wizard, page));
     }
 }
@@ -201,15 +202,17 @@ TEST(NothingLost, ACopyTheEngineRefusesIsNamedAndWithholdsTheTick) {
 
 // Internet Explorer's restore puts folders only into a profile that is
 // there: a logon name whose profile folder has another name (a domain
-// account's "ann.CORP") makes no stray folder.
+// account's "bob.CORP") makes no stray folder.
 TEST(NothingLost, TheIeRestoreMakesNoProfileFolder) {
     for (const wchar_t* operation : {L"Restore", L"Restore (Safe)"}) {
         SCOPED_TRACE(platform::ToUtf8(operation));
         support::Wizard wizard([](fake::FakeSystem& system) {
-            UseGeneration(system, Vista());
+            system.SetUserName(L"bob");
+            system.SetMajorVersion(6);
             system.AddDrive(L'D');
-            system.SetAppDataFolder(L"C:\\Users\\ann.CORP\\AppData\\Roaming");
-            system.PutFile(L"C:\\Users\\ann.CORP\\AppData\\Roaming\\Microsoft\\Internet Explorer\\brndlog.txt", "log");
+            system.MakeFolder(L"C:\\Users\\bob.CORP\\AppData\\Roaming");
+            system.SetAppDataFolder(L"C:\\Users\\bob.CORP\\AppData\\Roaming");
+            system.PutFile(L"C:\\Users\\bob.CORP\\AppData\\Roaming\\Microsoft\\Internet Explorer\\brndlog.txt", "log");
             PutEntries(system, L"D:\\backup", {}, {L"Favorites", L"Cookies"}, "backup");
         });
         const std::string before = wizard.system.TreeListing(L"C:\\");
@@ -224,7 +227,7 @@ TEST(NothingLost, TheIeRestoreMakesNoProfileFolder) {
         }
         EXPECT_EQ(Message(wizard), L"Profile Folder Not Found.");
         EXPECT_EQ(wizard.system.TreeListing(L"C:\\"), before);
-        EXPECT_FALSE(wizard.system.Exists(L"C:\\Users\\ann"));
+        EXPECT_FALSE(wizard.system.Exists(L"C:\\Users\\bob"));
         EXPECT_FALSE(Finished(wizard, page));
     }
 }
