@@ -33,6 +33,16 @@ bool TickShown(HWND page, const std::wstring& caption) {
     return painted;
 }
 
+// The system's own text for an error, as the program shows it.
+std::wstring SystemText(DWORD code) {
+    wchar_t buffer[512];
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, buffer,
+                                    512, nullptr);
+    std::wstring text(buffer, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
+    return text;
+}
+
 // A Firefox whose profile lies at an absolute path, as "profiles.ini" allows.
 void SeedFirefoxAt(const std::wstring& profile, const std::wstring& firefox) {
     WriteFileBytes(firefox + L"\\profiles.ini",
@@ -68,7 +78,7 @@ E2E_SCENARIO(small_volume_restore_out_of_space_leaves_the_profile_as_it_was) {
     HWND page = PreparePage(program, kFirefoxRestore, backup);
     PostClick(FindControl(page, L"Button", L"Next >"));
     const MessageBoxWindow report = WaitMessageBox(program);
-    Expect(report.text.find(backup + L"\\places.sqlite\nThere is not enough space on the disk.") != std::wstring::npos,
+    Expect(report.text.find(backup + L"\\places.sqlite\n" + SystemText(ERROR_DISK_FULL)) != std::wstring::npos,
            "the report names the file that did not fit, got \"" + Narrow(report.text) + "\"");
     Answer(report);
     WaitUntil([&] { return Visible(FindControl(page, L"Button", L"Finish")); }, "\"Finish\" after the job");
