@@ -60,8 +60,10 @@ public:
     std::wstring GetTempFolder() override;
     bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool FlushFile(platform::Handle file) override;
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
 
 private:

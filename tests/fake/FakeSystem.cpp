@@ -57,6 +57,7 @@ constexpr KnownError kErrorTexts[] = {
     {32, L"The process cannot access the file because it is being used by another process."},
     {80, L"The file exists."},
     {87, L"The parameter is incorrect."},
+    {112, L"There is not enough space on the disk."},
     {123, L"The filename, directory name, or volume label syntax is incorrect."},
     {145, L"The directory is not empty."},
     {183, L"Cannot create a file when that file already exists."},

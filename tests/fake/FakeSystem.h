@@ -119,6 +119,11 @@ public:
     void FailPrivilegeCall(std::uint32_t error) { privilegeCallError_ = error; }   // 0: works
     void FailOpenProcessToken(std::uint32_t error) { openTokenError_ = error; }    // 0: works
 
+    // The drive ("C:") fills up once this many more bytes are written to it: a
+    // copy, write or hive save that needs more fails with ERROR_DISK_FULL and
+    // leaves nothing (a download keeps the bytes that fitted). Deleting frees nothing.
+    void FillDiskAfter(const std::wstring& drive, std::uint64_t bytes);
+
     // The clock moves with every sleep, and by this much with every file copied.
     void SetCopyDuration(std::uint32_t milliseconds) { copyMilliseconds_ = milliseconds; }
 
@@ -143,9 +148,11 @@ public:
     std::wstring GetTempFolder() override { return tempFolder_; }
     bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool FlushFile(platform::Handle file) override;
     // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
 
     struct WebReply {
@@ -161,6 +168,8 @@ public:
     // Files with exactly this content carry a valid signature of signer;
     // trusted: whether its chain ends at a trusted root.
     void SignContent(const std::string& content, std::wstring signer, bool trusted = true);
+    // Files with exactly this content carry a version resource of this file version.
+    void SetFileVersion(const std::string& content, std::wstring version) { versions_[content] = std::move(version); }
     void SetTempFolder(std::wstring folder) { tempFolder_ = std::move(folder); }
     struct StartRecord {
         std::wstring path;
@@ -172,6 +181,9 @@ public:
 
 private:
     bool Fail(std::uint32_t error);
+    // False (ERROR_DISK_FULL) when fewer bytes are free on the path's drive; takes them otherwise.
+    bool TakeSpace(const ParsedPath& path, std::size_t bytes);
+    std::uint64_t FreeSpace(const ParsedPath& path) const;
     platform::Handle NewHandle();
     // Reads path as Windows would; false (and the error kept) when the text is no path.
     bool Resolve(const std::wstring& path, ParsedPath& parsed, Location& where);
@@ -224,6 +236,7 @@ private:
     std::vector<std::uint32_t> sleeps_;
     std::uint32_t clock_ = 0xFFFFFF00;   // a quarter second before the wrap: only differences count
     std::uint32_t copyMilliseconds_ = 0;
+    std::map<std::wstring, std::uint64_t> freeBytes_;   // by NameKey of the root; a drive not listed never fills
     std::vector<std::wstring> journal_;
 
     // Web update
@@ -233,6 +246,7 @@ private:
         bool trusted = true;
     };
     std::map<std::string, Signature> signatures_;   // by signed content
+    std::map<std::string, std::wstring> versions_;   // by content
     std::wstring tempFolder_ = L"C:\\Temp\\";
     std::set<platform::Handle> writers_;
     std::vector<std::wstring> webRequests_;

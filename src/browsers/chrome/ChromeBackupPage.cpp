@@ -2,7 +2,6 @@
 
 #include "app/ItemSteps.h"
 #include "browsers/chrome/ChromeItems.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
 
@@ -47,7 +46,7 @@ void ChromeBackupPage::OnNext() {
     // Every "Bookmarks" in the path found goes, so a user or folder name holding
     // that word leaves a profile folder that is not there.
     if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     app::ProcessItems(*this, System(), kBackupItems, {chrome.settingsFolder, Location() + L"\\", Location()});
     Done();
 }

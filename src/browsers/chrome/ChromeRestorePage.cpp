@@ -51,8 +51,9 @@ void ChromeRestorePage::OnNext() {
     // Every "Bookmarks" in the path found goes; a folder copy onto a profile
     // folder that is not there would make one.
     if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems,
-                      {Location() + L"\\", chrome.settingsFolder + L"\\", chrome.settingsFolder});
+    const app::ItemPaths paths{Location() + L"\\", chrome.settingsFolder + L"\\", chrome.settingsFolder, true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/ItemSteps.h"
 #include "browsers/firefox/FirefoxItems.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
 #include "services/PageEnvironment.h"
@@ -65,7 +64,7 @@ void FirefoxBackupPage::OnNext() {
     const std::wstring profile = services::FirefoxProfileFolder(
         firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});
     Done();
 }

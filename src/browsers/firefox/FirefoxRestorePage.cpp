@@ -61,7 +61,9 @@ void FirefoxRestorePage::OnNext() {
         firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
     // A folder copy onto a missing profile would become the profile itself.
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});
+    const app::ItemPaths paths{Location() + L"\\", profile + L"\\", profile, true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }
 

@@ -1,6 +1,8 @@
 // The Chrome backup and restore pages' jobs on the in-memory Windows.
 #include <gtest/gtest.h>
 
+#include "app/ItemSteps.h"
+
 #include "platform/Text.h"
 #include "unit/browsers/BrowserScenes.h"
 
@@ -154,9 +156,10 @@ TEST(ChromeRestore, CacheIsCopiedUnderItsOwnNameWithoutRenamingAnything) {
             EXPECT_EQ(VisibleTicks(wizard, L"TForm9"), std::set<int>{4});
             EXPECT_EQ(TickedBoxes(wizard, L"TForm9"), std::set<int>{2});
         } else {
+            // Nothing of the ticked item is there: the page says so and changes nothing.
             EXPECT_EQ(wizard.system.TreeListing(kProfile), profileBefore);
             EXPECT_TRUE(VisibleTicks(wizard, L"TForm9").empty());
-            EXPECT_TRUE(TickedBoxes(wizard, L"TForm9").empty());
+            EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{app::kNothingToRestore});
         }
     }
 }
