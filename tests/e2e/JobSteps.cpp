@@ -67,8 +67,11 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const Ch
     const std::wstring backup = seed.work + L"\\backups\\chrome";
     Scratch scratch({chrome, seed.work});
     SeedEntries(profile, seed.files, seed.folders, "saved");
-    WriteFileBytes(profile + L"\\Login Data", "not an item");
-    const Tree saved = Only(ReadTree(profile), seed.saved);
+    // Saved passwords go with "Web Data".
+    WriteFileBytes(profile + L"\\Login Data", std::string("passwords\0\xFF", 11));
+    std::set<std::wstring> savedNames = seed.saved;
+    savedNames.insert(L"Login Data");
+    const Tree saved = Only(ReadTree(profile), savedNames);
 
     Program program(exePath);
     RunToFinish(program, kChromeBackup, backup);
