@@ -1,6 +1,9 @@
 #include "e2e/Pose.h"
 
+#include <memory>
+
 #include "e2e/Driver.h"
+#include "e2e/FileTrees.h"
 
 namespace e2e {
 
@@ -9,6 +12,24 @@ namespace {
 void Choose(HWND intro, const wchar_t* operation, const wchar_t* browser) {
     Click(FindControl(intro, L"Button", operation));
     if (*browser) Click(FindControl(intro, L"Button", browser));
+}
+
+// A user with two Chrome profiles, Edge, Brave and today's Opera, for the
+// Chrome pages' list; taken away when the pose ends.
+std::unique_ptr<Scratch> SeedChromiumBrowsers() {
+    const ProfilePlaces places = UsersPlaces();
+    auto scratch = std::make_unique<Scratch>(std::set<std::wstring>{
+        places.local + L"\\Google", places.local + L"\\Microsoft\\Edge", places.local + L"\\BraveSoftware",
+        places.roaming + L"\\Opera Software"});
+    const std::wstring chrome = places.local + L"\\Google\\Chrome\\User Data";
+    SeedEntries(chrome + L"\\Default", {L"Bookmarks", L"Preferences"}, {}, "pose");
+    SeedEntries(chrome + L"\\Profile 1", {L"Preferences"}, {}, "pose");
+    WriteFileBytes(chrome + L"\\Local State",
+                   "{\"profile\":{\"info_cache\":{\"Default\":{\"name\":\"Ann\"},\"Profile 1\":{\"name\":\"Work\"}}}}");
+    SeedEntries(places.local + L"\\Microsoft\\Edge\\User Data\\Default", {L"Preferences"}, {}, "pose");
+    SeedEntries(places.local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default", {L"Preferences"}, {}, "pose");
+    SeedEntries(places.roaming + L"\\Opera Software\\Opera Stable", {L"Preferences"}, {}, "pose");
+    return scratch;
 }
 
 void DriveTo(const Program& program, const std::wstring& state) {
@@ -24,6 +45,12 @@ void DriveTo(const Program& program, const std::wstring& state) {
         PostClick(FindControl(intro, L"Button", L"Next >"));
         HWND page = WaitPage(program, L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
         Click(FindControl(page, L"Button", L"Firefox"));
+    } else if (state == L"chrome-backup" || state == L"chrome-restore") {
+        const bool backup = state == L"chrome-backup";
+        Choose(intro, backup ? L"Backup" : L"Restore", L"Chrome");
+        PostClick(FindControl(intro, L"Button", L"Next >"));
+        WaitPage(program, backup ? L"Tallowbox - Backup" : L"Tallowbox - Restore",
+                 backup ? L"Welcome to Google Chrome Backup Wizard" : L"Welcome to Google Chrome Restore Wizard");
     } else if (state == L"about") {
         Click(FindControl(intro, L"Button", L"?"));
         WaitWindow(program, L"About");
@@ -35,6 +62,7 @@ void DriveTo(const Program& program, const std::wstring& state) {
 }  // namespace
 
 void Pose(const std::wstring& exePath, const std::wstring& state, const std::wstring& readyFile) {
+    const std::unique_ptr<Scratch> browsers = state.starts_with(L"chrome-") ? SeedChromiumBrowsers() : nullptr;
     Program program(exePath);
     DriveTo(program, state);
     ::Sleep(300);  // let the last repaint reach the screen
