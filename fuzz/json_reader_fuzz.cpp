@@ -15,7 +15,7 @@ void Check(std::string_view text, const services::JsonValue& value, std::size_t 
     const auto again = services::ReadJson(text.substr(value.begin, value.end - value.begin));
     if (!again || again->type != value.type) std::abort();
     for (const auto& element : value.elements) Check(text, element, value.begin, value.end);
-    for (const auto& [name, member] : value.members) Check(text, member, value.begin, value.end);
+    for (const auto& member : value.members) Check(text, member, value.begin, value.end);
 }
 
 }  // namespace

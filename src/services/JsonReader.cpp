@@ -53,7 +53,8 @@ private:
             if (!Take(':')) return false;
             JsonValue member;
             if (!Value(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(name), std::move(member));
+            member.name = std::move(name);
+            value.members.push_back(std::move(member));
             SkipBlanks();
         } while (Take(','));
         return Take('}');
@@ -190,8 +191,8 @@ private:
 }  // namespace
 
 const JsonValue* JsonValue::Member(std::string_view name) const {
-    for (const auto& [key, value] : members)
-        if (key == name) return &value;
+    for (const JsonValue& member : members)
+        if (member.name == name) return &member;
     return nullptr;
 }
 

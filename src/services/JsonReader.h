@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace services {
@@ -18,7 +17,8 @@ struct JsonValue {
     bool boolean = false;
     std::string text;  // a string's value in UTF-8; a number as written
     std::vector<JsonValue> elements;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in file order
+    std::vector<JsonValue> members;  // an object's, in file order, each with its name
+    std::string name;                // the member's name in its object
     std::size_t begin = 0;  // the value's bytes in the text read: [begin, end)
     std::size_t end = 0;
 
