@@ -33,17 +33,13 @@ void ProfileChoice::Fill() {
 
 std::optional<services::BrowserProfile> ProfileChoice::Chosen() {
     const int chosen = list.ItemIndex();
-    const std::wstring folder = chosen >= 0 && chosen < static_cast<int>(listed_.profiles.size())
-                                    ? listed_.profiles[chosen].folder
-                                    : std::wstring{};
-    const std::wstring browser = chosen >= 0 && chosen < static_cast<int>(listed_.profiles.size())
-                                     ? listed_.profiles[chosen].browser->name
-                                     : std::wstring{};
+    const bool listed = chosen >= 0 && chosen < static_cast<int>(listed_.profiles.size());
+    const services::BrowserProfile was = listed ? listed_.profiles[chosen] : services::BrowserProfile{};
     listed_ = lister_(system_);
     int index = listed_.DefaultIndex();
-    for (int i = 0; i < static_cast<int>(listed_.profiles.size()); ++i) {
+    for (int i = 0; listed && i < static_cast<int>(listed_.profiles.size()); ++i) {
         const services::BrowserProfile& profile = listed_.profiles[i];
-        if (profile.browser->name == browser && platform::EqualsIgnoreCase(profile.folder, folder)) {
+        if (profile.browser == was.browser && platform::EqualsIgnoreCase(profile.folder, was.folder)) {
             index = i;
             break;
         }
