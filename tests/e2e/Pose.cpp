@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "e2e/Driver.h"
-#include "e2e/FileTrees.h"
+#include "e2e/JobSteps.h"
 
 namespace e2e {
 
@@ -12,24 +12,6 @@ namespace {
 void Choose(HWND intro, const wchar_t* operation, const wchar_t* browser) {
     Click(FindControl(intro, L"Button", operation));
     if (*browser) Click(FindControl(intro, L"Button", browser));
-}
-
-// A user with two Chrome profiles, Edge, Brave and today's Opera, for the
-// Chrome pages' list; taken away when the pose ends.
-std::unique_ptr<Scratch> SeedChromiumBrowsers() {
-    const ProfilePlaces places = UsersPlaces();
-    auto scratch = std::make_unique<Scratch>(std::set<std::wstring>{
-        places.local + L"\\Google", places.local + L"\\Microsoft\\Edge", places.local + L"\\BraveSoftware",
-        places.roaming + L"\\Opera Software"});
-    const std::wstring chrome = places.local + L"\\Google\\Chrome\\User Data";
-    SeedEntries(chrome + L"\\Default", {L"Bookmarks", L"Preferences"}, {}, "pose");
-    SeedEntries(chrome + L"\\Profile 1", {L"Preferences"}, {}, "pose");
-    WriteFileBytes(chrome + L"\\Local State",
-                   "{\"profile\":{\"info_cache\":{\"Default\":{\"name\":\"Ann\"},\"Profile 1\":{\"name\":\"Work\"}}}}");
-    SeedEntries(places.local + L"\\Microsoft\\Edge\\User Data\\Default", {L"Preferences"}, {}, "pose");
-    SeedEntries(places.local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default", {L"Preferences"}, {}, "pose");
-    SeedEntries(places.roaming + L"\\Opera Software\\Opera Stable", {L"Preferences"}, {}, "pose");
-    return scratch;
 }
 
 void DriveTo(const Program& program, const std::wstring& state) {
@@ -62,7 +44,7 @@ void DriveTo(const Program& program, const std::wstring& state) {
 }  // namespace
 
 void Pose(const std::wstring& exePath, const std::wstring& state, const std::wstring& readyFile) {
-    const std::unique_ptr<Scratch> browsers = state.starts_with(L"chrome-") ? SeedChromiumBrowsers() : nullptr;
+    const std::unique_ptr<Scratch> browsers = state.starts_with(L"chrome-") ? SeedChromiumFamily() : nullptr;
     Program program(exePath);
     DriveTo(program, state);
     ::Sleep(300);  // let the last repaint reach the screen
