@@ -89,10 +89,11 @@ private:
     void ExpectItemsFit(HWND window, HWND list) {
         const ui::Control* model = model_.ControlOf(list);
         Expect(model != nullptr, "a control of the program's model for a drop-down list");
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof(info);
-        Expect(::GetComboBoxInfo(list, &info) != FALSE, "the drop-down list's parts");
-        const int room = info.rcItem.right - info.rcItem.left;
+        // Left of the drop button, inside the sunken edge, with a pixel either side
+        // (the list's parts cannot be asked of another process under Wine).
+        RECT client{};
+        ::GetClientRect(list, &client);
+        const int room = client.right - ::GetSystemMetrics(SM_CXVSCROLL) - 2 * ::GetSystemMetrics(SM_CXEDGE) - 2;
         win32::WindowDc screen(nullptr);
         win32::SelectedObject font(screen.Dc(), fonts_.Get(model->GetFont()));
         for (const std::wstring& item : ListItems(list)) {
