@@ -35,6 +35,16 @@ bool OtherProfileHoldsValues(platform::System& system, const services::BrowserPr
     return false;
 }
 
+// "Local State" lists every profile: it is written beside and then put in its
+// place in one step, so a write cut short leaves the old file whole.
+bool ReplaceWhole(platform::System& system, const std::wstring& path, const std::string& bytes) {
+    const std::wstring written = path + L".tallowbox-new";
+    if (system.WriteFile(written, bytes) && system.MoveFileEx(written, path, platform::kMoveFileReplaceExisting))
+        return true;
+    system.DeleteFile(written);
+    return false;
+}
+
 }  // namespace
 
 bool SaveEncryptionKey(platform::System& system, const services::BrowserProfile& profile,
@@ -84,7 +94,7 @@ std::vector<std::wstring> KeyRestore::Apply() {
         const std::wstring path = target_.home + L"Local State";
         const std::optional<std::string> state =
             services::WithEncryptionSection(ReadOrEmpty(system_, path), savedSection_);
-        if (state && system_.WriteFile(path, *state)) return {};
+        if (state && ReplaceWhole(system_, path, *state)) return {};
         keepTarget_ = true;
     }
     return keepTarget_ ? restoredItems_ : std::vector<std::wstring>{};

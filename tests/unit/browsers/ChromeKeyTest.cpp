@@ -120,6 +120,7 @@ TEST(ChromeKey, TheRestoreTakesTheSavedKeyOnlyWhereNothingElseBecomesUnreadable)
         } else {
             EXPECT_EQ(state, run.targetState);
         }
+        EXPECT_FALSE(wizard.system.Content(kUserData + L"Local State.tallowbox-new").has_value());
         EXPECT_EQ(wizard.backend.MessageTexts(), run.told ? std::vector<std::wstring>{kSignInAgain}
                                                           : std::vector<std::wstring>{});
     }
