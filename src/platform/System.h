@@ -106,6 +106,9 @@ public:
     // two readings by their unsigned difference only.
     virtual std::uint32_t TickCount() = 0;
     virtual std::wstring ErrorText(std::uint32_t code) = 0;  // FormatMessageW from the system
+    // CryptUnprotectData without prompt: false when the blob was not protected
+    // by the user running the program on this machine.
+    virtual bool UnprotectData(const std::string& blob, std::string& plain) = 0;
 
     // Web update: fetching, writing the download in blocks, checking and starting it.
     // One HTTP GET of an http or https address, following no redirection and

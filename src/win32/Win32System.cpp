@@ -442,4 +442,13 @@ std::wstring Win32System::ErrorText(std::uint32_t code) {
     return text;
 }
 
+bool Win32System::UnprotectData(const std::string& blob, std::string& plain) {
+    DATA_BLOB in{static_cast<DWORD>(blob.size()), reinterpret_cast<BYTE*>(const_cast<char*>(blob.data()))};
+    DATA_BLOB out{};
+    if (!::CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
+    const LocalMemory owned(out.pbData);  // released on return
+    plain.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
+    return true;
+}
+
 }  // namespace win32

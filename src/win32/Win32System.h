@@ -53,6 +53,7 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
     std::uint32_t TickCount() override;
     std::wstring ErrorText(std::uint32_t code) override;
+    bool UnprotectData(const std::string& blob, std::string& plain) override;
 
     // Web update (Win32SystemWeb.cpp)
     bool HttpGet(const std::wstring& address, platform::HttpHead& head,

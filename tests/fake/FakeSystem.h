@@ -74,8 +74,13 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
     std::uint32_t TickCount() override { return clock_; }
     std::wstring ErrorText(std::uint32_t code) override;
+    bool UnprotectData(const std::string& blob, std::string& plain) override;
 
     // --- Setting the scene ---
+    // Windows' data protection: a blob protected for one user on one machine
+    // ("ann@PC"), unprotected only while that is who runs the program.
+    static std::string ProtectFor(const std::string& owner, const std::string& plain);
+    void SetDataProtectionOwner(std::string owner) { dataProtectionOwner_ = std::move(owner); }
     void AddDrive(wchar_t letter);
     void SetUserName(std::optional<std::wstring> name);     // nullopt: GetUserNameW fails
     void SetWindowsDirectory(std::wstring dir) { windowsDirectory_ = std::move(dir); }
@@ -206,6 +211,7 @@ private:
     Registry registry_;
 
     std::optional<std::wstring> userName_;
+    std::string dataProtectionOwner_ = "ann@PC";
     std::wstring windowsDirectory_;
     std::uint32_t windowsDirectoryError_ = 0;
     std::wstring appData_;

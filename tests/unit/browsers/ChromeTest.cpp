@@ -19,7 +19,7 @@ std::wstring PutLiveProfile(fake::FakeSystem& system, const Generation& generati
     system.AddDrive(L'D');
     const std::wstring profile = ChromeFolder(generation.local);
     PutEntries(system, profile, kChromeFiles, kChromeFolders, "live");
-    system.PutFile(profile + L"Login Data", "not an item");
+    system.PutFile(profile + L"Login Data", "passwords");
     return profile;
 }
 
@@ -47,8 +47,9 @@ TEST(ChromeBackup, SavesEveryItemIntoANewLocationAndCacheOnlyThroughSelectAll) {
             if (selectAll) wizard.Click(L"TForm8", L"Select All");
             RunAgain(wizard, L"TForm8", L"D:\\backups\\ann\\chrome");
 
-            EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\chrome"),
-                      ListingOf(wizard.system, profile, Entries(selectAll)));
+            std::set<std::wstring> saved = Entries(selectAll);
+            saved.insert(L"Login Data");  // with "Web Data"
+            EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\chrome"), ListingOf(wizard.system, profile, saved));
             EXPECT_EQ(wizard.system.TreeListing(profile), profileBefore);
             std::set<int> ticks = kAllButCache;
             if (selectAll) ticks.insert(4);
