@@ -33,6 +33,7 @@ constexpr std::uint32_t kAttributeArchive = 0x20;
 constexpr std::uint32_t kAttributeNormal = 0x80;
 
 constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
+constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
 
 constexpr std::uint32_t kFoMove = 1;
 constexpr std::uint32_t kFoCopy = 2;

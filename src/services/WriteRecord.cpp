@@ -84,4 +84,8 @@ bool WriteRecord::WriteToFile(platform::Handle file, std::string_view bytes) {
     return system_.WriteToFile(file, bytes) || Failed(L"");
 }
 
+bool WriteRecord::FlushFile(platform::Handle file) {
+    return system_.FlushFile(file) || Failed(L"");
+}
+
 }  // namespace services

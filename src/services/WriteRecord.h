@@ -108,6 +108,7 @@ public:
     std::wstring GetTempFolder() override { return system_.GetTempFolder(); }
     bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool FlushFile(platform::Handle file) override;
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override {
         return system_.OpenFileHeld(path, file);
     }
@@ -116,6 +117,12 @@ public:
     }
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override {
         return system_.CheckSignature(file, path, signer);
+    }
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override {
+        return system_.ReadFileVersion(path, version);
+    }
+    bool UnprotectData(const std::string& blob, std::string& plain) override {
+        return system_.UnprotectData(blob, plain);
     }
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override {
         return system_.StartProgram(path, parameters);

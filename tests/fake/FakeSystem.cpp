@@ -213,6 +213,18 @@ std::wstring FakeSystem::ErrorText(std::uint32_t code) {
     return L"";
 }
 
+std::string FakeSystem::ProtectFor(const std::string& owner, const std::string& plain) {
+    return "protected for " + owner + ":" + plain;
+}
+
+bool FakeSystem::UnprotectData(const std::string& blob, std::string& plain) {
+    constexpr std::uint32_t kErrorInvalidData = 13;
+    const std::string start = ProtectFor(dataProtectionOwner_, "");
+    if (!blob.starts_with(start)) return Fail(kErrorInvalidData);
+    plain = blob.substr(start.size());
+    return true;
+}
+
 void FakeSystem::SetPrivilegeHeld(const std::wstring& name, bool held) {
     auto& privilege = privileges_[LuidOf(name)];
     privilege.held = held;

@@ -59,7 +59,7 @@ std::int32_t FakeSystem::RegSaveKey(platform::Handle key, const std::wstring& fi
     if (where.node) return Code(platform::kErrorAlreadyExists);
     if (!where.parent) return Code(where.missingError);
     std::string hive = Registry::SaveHive(*saved);
-    if (!TakeSpace(parsed, hive.size(), 0)) return Code(platform::kErrorDiskFull);
+    if (!TakeSpace(parsed, hive.size())) return Code(platform::kErrorDiskFull);
     files_.Add(*where.parent, NewFile(where.name, std::move(hive)));
     return 0;
 }

@@ -57,6 +57,7 @@ void InternetExplorerBackupPage::OnNext() {
         System(), services::Browser::InternetExplorer, services::SearchOrder::InternetExplorerBackup);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
+    if (!MakeLocation()) return;
     const ie::IeFolders folders = ie::WorkOutIeFolders(ie);
     services::WriteRecord record(System());
     BackUpIeItems(*this, record, folders, Location());

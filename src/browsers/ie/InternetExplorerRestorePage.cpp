@@ -54,7 +54,12 @@ void InternetExplorerRestorePage::OnNext() {
     if (!RequireLocation()) return;
     const ie::IeFolders folders = ie::WorkOutIeFolders(ie);
     const std::vector<app::ItemStep> items = RestoreItems(folders);
-    const app::ItemPaths paths{Location() + L"\\", L"", L""};
+    const app::ItemPaths paths{Location() + L"\\", L"", L"", true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{items, paths}})) return;
+    if (ie::ProfileFolderMissing(System(), folders, Location(), ItemBox(2).Checked(), ItemBox(4).Checked()))
+        return ShowMessage(L"Profile Folder Not Found.");
+    // A restore the token cannot make needs no saved copy.
+    app::CheckKeyPrivileges(System(), this, items);
     app::ItemReads reads(System());
     reads.Add(this, items, paths);
     const app::SaveWalk save = [this, &folders](platform::System& system, const std::wstring& folder) {

@@ -83,6 +83,7 @@ void OperaBackupPage::OnNext() {
     // holding that name leaves a profile folder that is not there.
     const std::wstring& profile = opera.settingsFolder;
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
+    if (!MakeLocation()) return;
     services::WriteRecord record(System());
     BackUpOperaItems(*this, record, opera, Location());
     app::WriteBackupManifest(*this, System(), record, {L"Opera", L"Opera", profile}, Location());

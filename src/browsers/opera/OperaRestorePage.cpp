@@ -67,8 +67,11 @@ void OperaRestorePage::OnNext() {
     const std::wstring operaFolder =
         services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"\\profile\\speeddial.ini");
     const std::wstring from = Location() + L"\\";
-    const app::ItemPaths intoProfile{from, profile + L"\\", profile};
-    const app::ItemPaths intoOpera{from, operaFolder + L"\\", operaFolder};
+    const app::ItemPaths intoProfile{from, profile + L"\\", profile, true};
+    const app::ItemPaths intoOpera{from, operaFolder + L"\\", operaFolder, true};
+    if (!app::RequireSomethingToRestore(
+            *this, System(), {{kBeforeMail, intoProfile}, {kMail, intoOpera}, {kAfterMail, intoProfile}}))
+        return;
     app::ItemReads reads(System());
     reads.Add(this, kBeforeMail, intoProfile);
     reads.Add(this, kMail, intoOpera);

@@ -35,6 +35,7 @@ void SafariBackupPage::OnNext() {
     // holding that name leaves a Safari folder that is not there.
     const std::wstring& safariFolder = safari.settingsFolder;
     if (!services::FolderExists(System(), safariFolder)) return ShowMessage(L"Profile Folder Not Found.");
+    if (!MakeLocation()) return;
     services::WriteRecord record(System());
     BackUpSafariItems(*this, record, safari, Location());
     app::WriteBackupManifest(*this, System(), record, {L"Safari", L"Safari", safariFolder}, Location());

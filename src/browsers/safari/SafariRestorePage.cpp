@@ -28,8 +28,13 @@ void SafariRestorePage::OnNext() {
     const std::wstring appleFolder =
         services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"\\Safari\\Bookmarks.plist");
     const std::wstring from = Location() + L"\\";
-    const app::ItemPaths intoSafari{from, safariFolder + L"\\", safariFolder};
-    const app::ItemPaths intoApple{from, appleFolder + L"\\", appleFolder};
+    const app::ItemPaths intoSafari{from, safariFolder + L"\\", safariFolder, true};
+    const app::ItemPaths intoApple{from, appleFolder + L"\\", appleFolder, true};
+    if (!app::RequireSomethingToRestore(*this, System(),
+                                        {{kSafariBeforePreferences, intoSafari},
+                                         {kSafariPreferences, intoApple},
+                                         {kSafariAfterPreferences, intoSafari}}))
+        return;
     app::ItemReads reads(System());
     reads.Add(this, kSafariBeforePreferences, intoSafari);
     reads.Add(this, kSafariPreferences, intoApple);

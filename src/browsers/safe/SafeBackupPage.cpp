@@ -30,6 +30,7 @@ void SafeBackupPage::OnNext() {
     const std::wstring source =
         ie ? ie::WorkOutIeFolders(found).profileFolder : SafeHome(found, *browser) + L"\\" + browser->tree;
     if (!ie && !services::FolderExists(System(), source)) return ShowMessage(L"Profile Folder Not Found.");
+    if (!MakeLocation()) return;
     services::WriteRecord record(System());
     const bool copied = CopySafeBrowser(*this, record, *browser, found, Location());
     const std::wstring& name = browserChoice.Items()[browserChoice.ItemIndex()];

@@ -6,6 +6,7 @@
 #include "browsers/safe/SafeIeSteps.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
+#include "services/ItemFileCopy.h"
 #include "services/ProcessCheck.h"
 #include "services/ProfilesIni.h"
 
@@ -37,7 +38,14 @@ void SafeRestorePage::OnNext() {
     if (browser->browser == services::Browser::InternetExplorer) {
         const ie::IeFolders folders = ie::WorkOutIeFolders(found);
         const std::vector<app::ItemStep> steps = SafeIeRestoreSteps(folders);
-        const app::ItemPaths paths{Location() + L"\\", L"", L""};
+        const app::ItemPaths paths{Location() + L"\\", L"", L"", true};
+        // Without any of its hive files and folders the location holds no safe
+        // backup; without the profile folder the copies would make one.
+        if (!app::HoldsSomethingToRestore(System(), nullptr, {{steps, paths}}) ||
+            ie::ProfileFolderMissing(System(), folders, Location(), true, true))
+            return ShowMessage(L"Profile Folder Not Found.");
+        // A restore the token cannot make needs no saved copy.
+        app::CheckKeyPrivileges(System(), nullptr, steps);
         reads.Add(nullptr, steps, paths);
         if (!app::PrepareRestore(*this, System(), Location(), {name, name + L" safe", folders.profileFolder}, reads, save))
             return;
@@ -59,7 +67,11 @@ void SafeRestorePage::OnNext() {
         firefox ? services::FirefoxProfileFolder(found.settingsFolder,
                                                  services::ReadProfileInUsePath(System(), found.settingsFilePath))
                 : std::wstring{};
-    const bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
+    bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
+    // A live journal beside a restored database would be replayed onto it.
+    // After a copy that failed somewhere, a live file may have stayed, and its
+    // journal with it.
+    if (copied) copied = services::RemoveStaleCompanions(System(), saved, home + L"\\" + browser->tree, &CopyReport());
     // Firefox rebuilds its extension cache from the restored extensions.
     if (firefox) System().DeleteFile(profile + L"\\extensions.cache");
     FinishJob(browser->tickImage, copied);

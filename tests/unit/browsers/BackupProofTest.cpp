@@ -436,7 +436,7 @@ TEST(RestoreUndo, WhenTheSavedCopyCannotBeMadeNothingIsRestored) {
         std::function<void(fake::FakeSystem&)> obstacle;
         std::wstring why;
     } cases[] = {
-        {"a full disk", [](fake::FakeSystem& s) { s.SetFreeSpace(L'C', 100); }, L"There is not enough space on the disk."},
+        {"a full disk", [](fake::FakeSystem& s) { s.FillDiskAfter(L"C:", 100); }, L"There is not enough space on the disk."},
         {"a file held open", [](fake::FakeSystem& s) { s.Lock(kChromeProfile + L"\\Plugin Data\\top.dat"); },
          L"The process cannot access the file because it is being used by another process."},
     };

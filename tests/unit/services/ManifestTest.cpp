@@ -65,13 +65,13 @@ TEST(Manifest, ReplacesAnEarlierOneWholeOrLeavesItAsItWas) {
     ASSERT_TRUE(record.CopyFile(L"C:\\p\\places.sqlite", L"E:\\backup\\places.sqlite", false));
     std::wstring failed;
 
-    system.SetFreeSpace(L'E', 100);
+    system.FillDiskAfter(L"E:", 100);
     EXPECT_EQ(WriteManifest(system, L"E:\\backup", kFacts, record.Written(), nullptr, failed), platform::kErrorDiskFull);
     EXPECT_EQ(failed, L"E:\\backup\\Tallowbox Firefox backup.sha256");
     EXPECT_EQ(system.Content(L"E:\\backup\\Tallowbox Firefox backup.sha256"), "earlier");
     EXPECT_FALSE(system.Exists(L"E:\\backup\\Tallowbox Firefox backup.sha256.partial"));
 
-    system.SetFreeSpace(L'E', 100000);
+    system.FillDiskAfter(L"E:", 100000);
     EXPECT_EQ(WriteManifest(system, L"E:\\backup", kFacts, record.Written(), nullptr, failed), 0u);
     Manifest manifest;
     ASSERT_TRUE(ParseManifest(*system.Content(L"E:\\backup\\Tallowbox Firefox backup.sha256"), manifest));
