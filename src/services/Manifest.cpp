@@ -108,7 +108,7 @@ std::uint32_t WriteManifest(platform::System& system, const std::wstring& locati
     }
 
     const std::wstring target = Joined(location, name);
-    const std::wstring partial = target + L".partial";
+    const std::wstring partial = target + platform::kTemporarySuffix;
     if (!system.WriteFile(partial, ManifestText(manifest))) {
         failedPath = target;
         return system.LastError();

@@ -54,7 +54,7 @@ TEST(Manifest, NamesWhatTheJobWroteInsideTheLocationAndNothingElse) {
               "# files: 2\n"
               "# size: 6\n" +
                   Sha256Hex("places") + "  places.sqlite\n# size: 1\n" + Sha256Hex("b") + "  sub/b.json\n");
-    EXPECT_FALSE(system.Exists(L"E:\\backup\\Tallowbox Firefox backup.sha256.partial"));
+    EXPECT_FALSE(system.Exists(L"E:\\backup\\Tallowbox Firefox backup.sha256" + std::wstring(platform::kTemporarySuffix)));
 }
 
 TEST(Manifest, ReplacesAnEarlierOneWholeOrLeavesItAsItWas) {
@@ -69,7 +69,7 @@ TEST(Manifest, ReplacesAnEarlierOneWholeOrLeavesItAsItWas) {
     EXPECT_EQ(WriteManifest(system, L"E:\\backup", kFacts, record.Written(), nullptr, failed), platform::kErrorDiskFull);
     EXPECT_EQ(failed, L"E:\\backup\\Tallowbox Firefox backup.sha256");
     EXPECT_EQ(system.Content(L"E:\\backup\\Tallowbox Firefox backup.sha256"), "earlier");
-    EXPECT_FALSE(system.Exists(L"E:\\backup\\Tallowbox Firefox backup.sha256.partial"));
+    EXPECT_FALSE(system.Exists(L"E:\\backup\\Tallowbox Firefox backup.sha256" + std::wstring(platform::kTemporarySuffix)));
 
     system.FillDiskAfter(L"E:", 100000);
     EXPECT_EQ(WriteManifest(system, L"E:\\backup", kFacts, record.Written(), nullptr, failed), 0u);
