@@ -47,6 +47,15 @@ public:
     ui::CheckBox& ItemBox(int number) const;
     int ItemCount() const { return static_cast<int>(items_.size()); }
 
+    // The boxes' ticks and the tick images as they stand, to be put back
+    // after a walk that saves but is no part of what the page shows.
+    struct Marks {
+        std::vector<bool> checked;
+        std::vector<bool> shown;
+    };
+    Marks SaveMarks() const;
+    void PutBackMarks(const Marks& marks);
+
 private:
     void OnSelectAll();
     void OnDeselect();
