@@ -68,9 +68,18 @@ struct UndoFolder {
     std::wstring date;
 };
 
+std::wstring Fact(const services::Manifest& manifest, const std::string& name) {
+    for (const auto& [fact, value] : manifest.facts)
+        if (fact == name) return value;
+    return {};
+}
+
 // The complete undo folders of a browser, from its item or its safe restores:
-// those holding its manifest, by the date it names.
+// those holding a manifest of its job that names this browser (one page serves
+// a family, and "Opera *" also matches "Opera GX ..."), by the date it names.
 std::vector<UndoFolder> UndoFolders(platform::System& system, const std::wstring& home, const RestoreSubject& subject) {
+    std::wstring itemJob = subject.job;
+    if (itemJob.ends_with(kSafeJob)) itemJob.resize(itemJob.size() - std::char_traits<wchar_t>::length(kSafeJob));
     std::vector<platform::FindEntry> entries;
     std::vector<UndoFolder> folders;
     system.FindFiles(home + L"\\" + subject.browser + L" *", entries);
@@ -79,13 +88,10 @@ std::vector<UndoFolder> UndoFolders(platform::System& system, const std::wstring
         const std::wstring path = home + L"\\" + entry.name;
         services::Manifest manifest;
         bool readable = false;
-        const bool found = services::FindManifest(system, path, subject.browser, manifest, readable) ||
-                           services::FindManifest(system, path, subject.browser + kSafeJob, manifest, readable);
-        if (!found || !readable) continue;
-        UndoFolder folder{path, {}};
-        for (const auto& [fact, value] : manifest.facts)
-            if (fact == "date") folder.date = value;
-        folders.push_back(std::move(folder));
+        const bool found = services::FindManifest(system, path, itemJob, manifest, readable) ||
+                           services::FindManifest(system, path, itemJob + kSafeJob, manifest, readable);
+        if (!found || !readable || Fact(manifest, "browser") != subject.browser) continue;
+        folders.push_back({path, Fact(manifest, "date")});
     }
     std::sort(folders.begin(), folders.end(), [](const UndoFolder& a, const UndoFolder& b) {
         return a.date != b.date ? a.date < b.date : a.path < b.path;

@@ -36,8 +36,8 @@ private:
 };
 
 struct RestoreSubject {
-    std::wstring browser;   // "Firefox": the manifest the restore checks, and the undo folder's first word
-    std::wstring job;       // the manifest's job name, for the backup and the undo copy: "Firefox", "Firefox safe"
+    std::wstring browser;   // "Microsoft Edge": the undo folder's first words, the browser its manifest names
+    std::wstring job;       // the manifest the restore checks, and the undo copy's: "Chrome", "Firefox safe"
     std::wstring profile;   // the folder the restore writes into; its last name names the undo folder
 };
 

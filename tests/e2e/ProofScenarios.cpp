@@ -72,7 +72,7 @@ E2E_SCENARIO(chrome_restore_undone) {
     std::wstring undo;
     for (HWND edit : VisibleEdits(page))
         if (Text(edit) != backup) undo = Text(edit);
-    Expect(undo.find(L"\\Tallowbox\\Before restore\\Chrome Default ") != std::wstring::npos,
+    Expect(undo.find(L"\\Tallowbox\\Before restore\\Google Chrome Default ") != std::wstring::npos,
            "the undo folder shown: " + Narrow(undo));
     Expect(Visible(FindControl(page, L"Button", L"Open folder")), "a button that opens it");
     ExpectSameTree(Only(ReadTree(undo), names), changed, "the profile as it was, saved before the restore");

@@ -64,7 +64,7 @@ void ChromeRestorePage::OnNext() {
     const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
         return BackUpChromeItems(*this, system, profile->folder, folder) && SaveEncryptionKey(system, *profile, folder);
     };
-    if (!app::PrepareRestore(*this, System(), Location(), {L"Chrome", L"Chrome", profile->folder}, reads, save)) return;
+    if (!app::PrepareRestore(*this, System(), Location(), {profile->browser->name, L"Chrome", profile->folder}, reads, save)) return;
     KeyRestore key(System(), *profile, Location(), [this](int box) { return ItemBox(box).Checked(); });
     app::ProcessItems(*this, System(), kRestoreItems, paths);
     // Said before "Finish" shows: closing the box makes the page active again.

@@ -70,7 +70,7 @@ void FirefoxRestorePage::OnNext() {
     const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
         return BackUpFirefoxItems(*this, system, profile, folder);
     };
-    if (!app::PrepareRestore(*this, System(), Location(), {L"Firefox", L"Firefox", profile}, reads, save)) return;
+    if (!app::PrepareRestore(*this, System(), Location(), {chosen->browser->name, L"Firefox", profile}, reads, save)) return;
     app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }

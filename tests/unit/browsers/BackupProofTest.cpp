@@ -368,7 +368,7 @@ TEST(RestoreUndo, TheSavedFolderHoldsTheProfileAsItWasAndRestoresIt) {
         EXPECT_TRUE(wizard.backend.MessageTexts().empty());
 
         const std::wstring undo = UndoFolder(wizard, page);
-        EXPECT_EQ(undo, generation->local + L"\\Tallowbox\\Before restore\\Chrome Default 2026-03-14 09.26.53");
+        EXPECT_EQ(undo, generation->local + L"\\Tallowbox\\Before restore\\Google Chrome Default 2026-03-14 09.26.53");
         EXPECT_EQ(ListingOf(wizard.system, undo, items), changedItems);
         ExpectManifestNames(wizard.system, undo, L"Chrome", AllButManifest(wizard.system, undo, L"Chrome"));
         EXPECT_NE(wizard.system.TreeListing(profile), changed);
@@ -405,7 +405,7 @@ TEST(RestoreUndo, TheTenNewestFoldersOfABrowserAreKept) {
     auto wizard = SceneOf([](fake::FakeSystem& system) {
         PutEntries(system, kChromeProfile, kChromeFiles, kChromeFolders, "saved");
         system.PutFile(kUndoHome + L"\\Firefox a1.default 2020-01-01 00.00.00\\Tallowbox Firefox backup.sha256", "");
-        system.PutFile(kUndoHome + L"\\Chrome by hand\\notes.txt", "no manifest: not ours to remove");
+        system.PutFile(kUndoHome + L"\\Google Chrome by hand\\notes.txt", "no manifest: not ours to remove");
     });
     const std::wstring backupPage = RunJob(wizard, L"Backup", L"Chrome", kBackup);
     wizard.Click(backupPage, L"< Back");
@@ -423,7 +423,7 @@ TEST(RestoreUndo, TheTenNewestFoldersOfABrowserAreKept) {
     for (std::size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(wizard.system.Exists(made[i]), i >= 2) << platform::ToUtf8(made[i]);
     EXPECT_TRUE(kept.count(L"Firefox a1.default 2020-01-01 00.00.00"));
-    EXPECT_TRUE(kept.count(L"Chrome by hand"));
+    EXPECT_TRUE(kept.count(L"Google Chrome by hand"));
 }
 
 // Without space on the disk, or with a live file another program holds, what
@@ -446,8 +446,9 @@ TEST(RestoreUndo, WhenTheSavedCopyCannotBeMadeNothingIsRestored) {
         auto wizard = SceneOf([&](fake::FakeSystem& system) {
             PutEntries(system, kChromeProfile, kChromeFiles, kChromeFolders, "saved");
             for (int day = 10; day < 20; ++day) {
-                const std::wstring name = L"Chrome Default 2026-03-" + std::to_wstring(day) + L" 08.00.00";
-                system.PutFile(kUndoHome + L"\\" + name + L"\\Tallowbox Chrome backup.sha256", "");
+                const std::wstring name = L"Google Chrome Default 2026-03-" + std::to_wstring(day) + L" 08.00.00";
+                system.PutFile(kUndoHome + L"\\" + name + L"\\Tallowbox Chrome backup.sha256",
+                               "# browser: Google Chrome\n# date: 2026-03-" + std::to_string(day) + " 08:00:00\n");
                 earlier.insert(name);
             }
         });
