@@ -1,0 +1,179 @@
+// The command line on the in-memory Windows: a backup or restore by command
+// is the page's own job, item by item in the console and the report; a
+// refusal changes nothing; a file that could not be copied is named with the
+// system's text; "list" names the profiles the pages use.
+#include <gtest/gtest.h>
+
+#include "cli/CommandRun.h"
+#include "platform/Text.h"
+#include "unit/browsers/BrowserScenes.h"
+
+namespace {
+
+using namespace scenes;
+
+const std::wstring kFirefox = FirefoxFolder(Vista().roaming);
+const std::wstring kProfile = kFirefox + L"Profiles\\p.default";
+
+struct LinesConsole : cli::Console {
+    void WriteLine(const std::wstring& line) override { lines.push_back(line); }
+    bool Has(const std::wstring& text) const {
+        for (const std::wstring& line : lines)
+            if (line.find(text) != std::wstring::npos) return true;
+        return false;
+    }
+    std::vector<std::wstring> lines;
+};
+
+support::Wizard FirefoxScene() {
+    return support::Wizard([](fake::FakeSystem& system) {
+        UseGeneration(system, Vista());
+        system.AddDrive(L'D');
+        PutFirefox(system, kFirefox, L"Profiles/p.default", kProfile, "saved");
+    });
+}
+
+struct CommandOutcome {
+    int exitCode;
+    LinesConsole console;
+    std::string report;
+};
+
+CommandOutcome Command(fake::FakeSystem& system, std::vector<std::wstring> words) {
+    words.insert(words.end(), {L"--report", L"D:\\report.json"});
+    CommandOutcome run;
+    system.DeleteFile(L"D:\\report.json");
+    run.exitCode = cli::RunCommandLine(words, system, run.console);
+    system.ReadFile(L"D:\\report.json", run.report);
+    return run;
+}
+
+// As the report writes it: a backslash doubled, a quote escaped.
+std::string JsonText(const std::wstring& text) {
+    std::string out;
+    for (const char c : platform::ToUtf8(text)) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+bool Holds(const std::string& report, const std::string& text) { return report.find(text) != std::string::npos; }
+
+std::string Bytes(std::initializer_list<const wchar_t*> names) {
+    std::size_t bytes = 0;
+    for (const wchar_t* name : names) bytes += Content(name, "saved").size();
+    return std::to_string(bytes);
+}
+
+TEST(CommandRun, ABackupByCommandIsThePagesBackupAndTheReportCountsEachItem) {
+    auto wizard = FirefoxScene();
+    RunJob(wizard, L"Backup", L"Firefox", L"D:\\page");
+
+    const CommandOutcome run = Command(wizard.system, {L"backup", L"firefox", L"D:\\command"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(wizard.system.TreeListing(L"D:\\command"), wizard.system.TreeListing(L"D:\\page"));
+    EXPECT_TRUE(run.console.Has(L"bookmarks: done (2 files, " + platform::FromUtf8(Bytes({L"bookmarks.html", L"places.sqlite"}))));
+    EXPECT_TRUE(run.console.Has(L"backup firefox: done"));
+    EXPECT_TRUE(Holds(run.report, "\"version\": \"1.1.0\""));
+    EXPECT_TRUE(Holds(run.report, "\"command\": \"backup\",\n  \"browser\": \"firefox\""));
+    EXPECT_TRUE(Holds(run.report, "\"folder\": \"D:\\\\command\""));
+    EXPECT_TRUE(Holds(run.report, "{\"item\": \"bookmarks\", \"result\": \"done\", \"files\": 2, \"bytes\": " +
+                                      Bytes({L"bookmarks.html", L"places.sqlite"}) + ", \"failures\": []}"));
+    // A folder item counts the files of its tree: "chrome" holds one and a sub-folder with another.
+    EXPECT_TRUE(Holds(run.report, "{\"item\": \"userchrome\", \"result\": \"done\", \"files\": 2,"));
+    EXPECT_TRUE(Holds(run.report, "\"exitCode\": 0,\n  \"result\": \"done\""));
+    EXPECT_TRUE(Holds(run.report, "\"durationMs\": "));
+}
+
+TEST(CommandRun, ItemsChooseTheBoxesAndARestoreBringsThemBack) {
+    auto wizard = FirefoxScene();
+    const CommandOutcome backup = Command(wizard.system, {L"backup", L"firefox", L"D:\\b", L"--items", L"passwords,cookies"});
+    EXPECT_EQ(backup.exitCode, 0);
+    EXPECT_EQ(TopLevel(wizard.system, L"D:\\b"),
+              (std::set<std::wstring>{L"cookies.txt", L"cookies.sqlite", L"key3.db", L"signons2.txt", L"signons3.txt",
+                                      L"signons.sqlite"}));
+    EXPECT_EQ(backup.console.lines.size(), 3u);
+
+    const std::string before = wizard.system.TreeListing(kProfile);
+    wizard.system.DeleteFile(kProfile + L"\\key3.db");
+    wizard.system.PutFile(kProfile + L"\\cookies.sqlite", "changed");
+    const CommandOutcome restore = Command(wizard.system, {L"restore", L"firefox", L"D:\\b"});
+    EXPECT_EQ(restore.exitCode, 0);
+    EXPECT_EQ(wizard.system.TreeListing(kProfile), before);
+    EXPECT_TRUE(restore.console.Has(L"passwords: done (4 files,"));
+    EXPECT_TRUE(restore.console.Has(L"bookmarks: not found (0 files, 0 bytes)"));
+}
+
+TEST(CommandRun, AFileThatCouldNotBeCopiedIsNamedWithTheSystemsText) {
+    auto wizard = FirefoxScene();
+    wizard.system.Lock(kProfile + L"\\key3.db");
+    const CommandOutcome run = Command(wizard.system, {L"backup", L"firefox", L"D:\\b", L"--quiet"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.console.Has(L"passwords: failed"));
+    EXPECT_TRUE(run.console.Has(L"  failed: " + kProfile + L"\\key3.db: The process cannot access the file"));
+    EXPECT_TRUE(run.console.Has(L"cookies: done"));
+    EXPECT_TRUE(Holds(run.report, "{\"item\": \"passwords\", \"result\": \"failed\""));
+    EXPECT_TRUE(Holds(run.report, "\"error\": \"The process cannot access the file because it is being used by another process.\""));
+    EXPECT_TRUE(Holds(run.report, "\"exitCode\": 1,\n  \"result\": \"failed\""));
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(fake::FakeSystem&)> scene;
+    std::vector<std::wstring> words;
+    std::wstring reason;
+};
+
+TEST(CommandRun, ARefusalChangesNothingAndSaysWhy) {
+    const RefusalCase cases[] = {
+        {"browser running", [](fake::FakeSystem& s) { s.SetProcesses({L"firefox.exe"}); },
+         {L"restore", L"firefox", L"D:\\b"}, L"Please Close Firefox"},
+        {"no such browser", [](fake::FakeSystem& s) { s.DeleteFile(kFirefox + L"profiles.ini"); },
+         {L"backup", L"firefox", L"D:\\new"}, L"Settings Files Not Found."},
+        {"backup folder missing", [](fake::FakeSystem&) {}, {L"restore", L"firefox", L"D:\\none"},
+         L"Backup folder not found: D:\\none"},
+        {"backup folder empty", [](fake::FakeSystem& s) { s.MakeFolder(L"D:\\empty"); },
+         {L"restore", L"firefox", L"D:\\empty"}, L"Backup folder is empty: D:\\empty"},
+        {"unknown profile", [](fake::FakeSystem&) {}, {L"backup", L"firefox", L"D:\\new", L"--profile", L"work"},
+         L"Profile \"work\" not found."},
+    };
+    for (const RefusalCase& c : cases) {
+        auto wizard = FirefoxScene();
+        Command(wizard.system, {L"backup", L"firefox", L"D:\\b"});
+        wizard.system.PutFile(kProfile + L"\\prefs.js", "changed since");
+        c.scene(wizard.system);
+        const std::string profile = wizard.system.TreeListing(kProfile);
+        const std::string backup = wizard.system.TreeListing(L"D:\\b");
+
+        const CommandOutcome run = Command(wizard.system, c.words);
+        EXPECT_EQ(run.exitCode, 3) << c.name;
+        EXPECT_EQ(wizard.system.TreeListing(kProfile), profile) << c.name;
+        EXPECT_EQ(wizard.system.TreeListing(L"D:\\b"), backup) << c.name;
+        EXPECT_FALSE(wizard.system.Exists(L"D:\\new")) << c.name;
+        EXPECT_TRUE(run.console.Has(L"refused, nothing changed: " + c.reason)) << c.name;
+        EXPECT_TRUE(Holds(run.report, "\"refusal\": \"" + JsonText(c.reason) + "\"")) << c.name;
+        EXPECT_TRUE(Holds(run.report, "\"items\": []")) << c.name;
+    }
+}
+
+TEST(CommandRun, ListNamesTheProfileEachBrowsersPagesUse) {
+    auto wizard = FirefoxScene();
+    PutEntries(wizard.system, ChromeFolder(Vista().local), kChromeFiles, {}, "chrome");
+    LinesConsole console;
+    EXPECT_EQ(cli::RunCommandLine({L"list"}, wizard.system, console), 0);
+    EXPECT_EQ(console.lines, (std::vector<std::wstring>{
+                                 L"firefox\tp.default\t" + kProfile,
+                                 L"chrome\tDefault\t" + Vista().local + L"\\Google\\Chrome\\User Data\\Default"}));
+}
+
+TEST(CommandRun, AUsageErrorShowsTheUsageAndRunsNothing) {
+    auto wizard = FirefoxScene();
+    LinesConsole console;
+    EXPECT_EQ(cli::RunCommandLine({L"backup", L"edgy", L"D:\\b"}, wizard.system, console), 2);
+    EXPECT_EQ(console.lines.front(), L"tallowbox: unknown browser \"edgy\"");
+    EXPECT_TRUE(console.Has(L"Usage:"));
+    EXPECT_FALSE(wizard.system.Exists(L"D:\\b"));
+}
+
+}  // namespace
