@@ -117,13 +117,15 @@ void Weigh(platform::System& system, const std::vector<CopyNote>& notes, ItemRes
     for (const auto& [target, size] : sizes) result.bytes += size;
 }
 
-std::wstring Refusal(platform::System& system, const Command& command, const CommandBrowser& browser) {
-    if (!command.profile.empty()) {
-        const std::vector<ProfileLine> profiles = FindProfiles(system, browser);
-        if (std::none_of(profiles.begin(), profiles.end(),
-                         [&](const ProfileLine& profile) { return NamesProfile(profile, command.profile); }))
-            return L"Profile \"" + command.profile + L"\" not found.";
-    }
+// The profile the job works on, as --profile names it or the page chooses it.
+std::wstring Refusal(platform::System& system, const Command& command, const CommandBrowser& browser,
+                     std::wstring& profileName) {
+    const std::vector<ProfileLine> profiles = FindProfiles(system, browser);
+    const auto chosen = std::find_if(profiles.begin(), profiles.end(), [&](const ProfileLine& profile) {
+        return command.profile.empty() || NamesProfile(profile, command.profile);
+    });
+    if (chosen != profiles.end()) profileName = chosen->name;
+    if (!command.profile.empty() && chosen == profiles.end()) return L"Profile \"" + command.profile + L"\" not found.";
     if (command.verb != Verb::Restore) return L"";
     std::vector<platform::FindEntry> entries;
     if (!services::FolderExists(system, command.folder)) return L"Backup folder not found: " + command.folder;
@@ -171,7 +173,7 @@ const ItemName* NameOf(const CommandBrowser& browser, const std::wstring& captio
 
 void RunPageJob(platform::System& realSystem, const Command& command, RunReport& report) {
     const CommandBrowser& browser = *FindCommandBrowser(command.browser);
-    report.refusal = Refusal(realSystem, command, browser);
+    report.refusal = Refusal(realSystem, command, browser, report.profile);
     if (!report.refusal.empty()) {
         report.exitCode = kRefused;
         return;

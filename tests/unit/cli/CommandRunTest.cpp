@@ -76,7 +76,7 @@ TEST(CommandRun, ABackupByCommandIsThePagesBackupAndTheReportCountsEachItem) {
     EXPECT_TRUE(run.console.Has(L"bookmarks: done (2 files, " + platform::FromUtf8(Bytes({L"bookmarks.html", L"places.sqlite"}))));
     EXPECT_TRUE(run.console.Has(L"backup firefox: done"));
     EXPECT_TRUE(Holds(run.report, "\"version\": \"1.1.0\""));
-    EXPECT_TRUE(Holds(run.report, "\"command\": \"backup\",\n  \"browser\": \"firefox\""));
+    EXPECT_TRUE(Holds(run.report, "\"command\": \"backup\",\n  \"browser\": \"firefox\",\n  \"profile\": \"p.default\""));
     EXPECT_TRUE(Holds(run.report, "\"folder\": \"D:\\\\command\""));
     EXPECT_TRUE(Holds(run.report, "{\"item\": \"bookmarks\", \"result\": \"done\", \"files\": 2, \"bytes\": " +
                                       Bytes({L"bookmarks.html", L"places.sqlite"}) + ", \"failures\": []}"));
