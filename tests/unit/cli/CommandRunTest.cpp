@@ -7,6 +7,7 @@
 #include "cli/CommandRun.h"
 #include "platform/Text.h"
 #include "unit/browsers/BrowserScenes.h"
+#include "unit/browsers/IeScenes.h"
 
 namespace {
 
@@ -155,6 +156,26 @@ TEST(CommandRun, ARefusalChangesNothingAndSaysWhy) {
         EXPECT_TRUE(Holds(run.report, "\"refusal\": \"" + JsonText(c.reason) + "\"")) << c.name;
         EXPECT_TRUE(Holds(run.report, "\"items\": []")) << c.name;
     }
+}
+
+// Without the backup privilege the first key ends the job: before anything
+// was copied that is a refusal; after some items it is their failure.
+TEST(CommandRun, AMissingPrivilegeRefusesOrFailsTheItemItEnds) {
+    auto wizard = support::Wizard([](fake::FakeSystem& system) { PutIe(system, Vista(), "live"); });
+    wizard.system.SetPrivilegeHeld(L"SeBackupPrivilege", false);
+
+    const CommandOutcome refused = Command(wizard.system, {L"backup", L"ie", L"D:\all"});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_TRUE(refused.console.Has(L"refused, nothing changed: Saving Internet Explorer's registry settings needs "
+                                    L"Tallowbox to be started with \"Run as administrator\"."));
+
+    const CommandOutcome partly = Command(wizard.system, {L"backup", L"ie", L"D:\some", L"--items", L"history,cookies,favorites"});
+    EXPECT_EQ(partly.exitCode, 1);
+    EXPECT_TRUE(partly.console.Has(L"cookies: done"));
+    EXPECT_TRUE(partly.console.Has(L"favorites: done"));
+    EXPECT_TRUE(partly.console.Has(L"history: failed (0 files, 0 bytes)"));
+    EXPECT_TRUE(partly.console.Has(L"  failed: Saving Internet Explorer's registry settings"));
+    EXPECT_TRUE(Holds(partly.report, "\"exitCode\": 1,"));
 }
 
 TEST(CommandRun, ListNamesTheProfileEachBrowsersPagesUse) {
