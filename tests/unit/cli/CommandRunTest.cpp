@@ -119,6 +119,51 @@ TEST(CommandRun, AFileThatCouldNotBeCopiedIsNamedWithTheSystemsText) {
     EXPECT_TRUE(Holds(run.report, "\"exitCode\": 1,\n  \"result\": \"failed\""));
 }
 
+// Each browser's backup by command is its page's, and its restore runs every item it ticks.
+TEST(CommandRun, EveryBrowsersCommandRunsItsPagesJob) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* choice;
+        std::function<void(fake::FakeSystem&)> scene;
+    };
+    const Case cases[] = {
+        {L"ie", L"Internet Explorer", [](fake::FakeSystem& s) { PutIe(s, Vista(), "saved"); }},
+        {L"firefox", L"Firefox", [](fake::FakeSystem& s) {
+             UseGeneration(s, Vista());
+             s.AddDrive(L'D');
+             PutFirefox(s, kFirefox, L"Profiles/p.default", kProfile, "saved");
+         }},
+        {L"opera", L"Opera", [](fake::FakeSystem& s) {
+             UseGeneration(s, Vista());
+             s.AddDrive(L'D');
+             Opera().Put(s, Vista().roaming, "saved");
+         }},
+        {L"safari", L"Safari", [](fake::FakeSystem& s) {
+             UseGeneration(s, Vista());
+             s.AddDrive(L'D');
+             Safari().Put(s, Vista().roaming, "saved");
+         }},
+        {L"chrome", L"Chrome", [](fake::FakeSystem& s) {
+             UseGeneration(s, Vista());
+             s.AddDrive(L'D');
+             PutEntries(s, ChromeFolder(Vista().local), kChromeFiles, kChromeFolders, "saved");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::ToUtf8(c.name));
+        support::Wizard wizard(c.scene);
+        RunJob(wizard, L"Backup", c.choice, L"D:\page");
+        const CommandOutcome backup = Command(wizard.system, {L"backup", c.name, L"D:\command"});
+        EXPECT_EQ(backup.exitCode, 0);
+        EXPECT_EQ(wizard.system.TreeListing(L"D:\command"), wizard.system.TreeListing(L"D:\page"));
+
+        const CommandOutcome restore = Command(wizard.system, {L"restore", c.name, L"D:\command"});
+        EXPECT_EQ(restore.exitCode, 0);
+        EXPECT_FALSE(restore.console.Has(L"not run"));
+        EXPECT_TRUE(restore.console.Has(L"restore " + std::wstring(c.name) + L": done"));
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::function<void(fake::FakeSystem&)> scene;
