@@ -152,12 +152,12 @@ TEST(CommandRun, EveryBrowsersCommandRunsItsPagesJob) {
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::ToUtf8(c.name));
         support::Wizard wizard(c.scene);
-        RunJob(wizard, L"Backup", c.choice, L"D:\page");
-        const CommandOutcome backup = Command(wizard.system, {L"backup", c.name, L"D:\command"});
+        RunJob(wizard, L"Backup", c.choice, L"D:\\page");
+        const CommandOutcome backup = Command(wizard.system, {L"backup", c.name, L"D:\\command"});
         EXPECT_EQ(backup.exitCode, 0);
-        EXPECT_EQ(wizard.system.TreeListing(L"D:\command"), wizard.system.TreeListing(L"D:\page"));
+        EXPECT_EQ(wizard.system.TreeListing(L"D:\\command"), wizard.system.TreeListing(L"D:\\page"));
 
-        const CommandOutcome restore = Command(wizard.system, {L"restore", c.name, L"D:\command"});
+        const CommandOutcome restore = Command(wizard.system, {L"restore", c.name, L"D:\\command"});
         EXPECT_EQ(restore.exitCode, 0);
         EXPECT_FALSE(restore.console.Has(L"not run"));
         EXPECT_TRUE(restore.console.Has(L"restore " + std::wstring(c.name) + L": done"));
@@ -209,12 +209,12 @@ TEST(CommandRun, AMissingPrivilegeRefusesOrFailsTheItemItEnds) {
     auto wizard = support::Wizard([](fake::FakeSystem& system) { PutIe(system, Vista(), "live"); });
     wizard.system.SetPrivilegeHeld(L"SeBackupPrivilege", false);
 
-    const CommandOutcome refused = Command(wizard.system, {L"backup", L"ie", L"D:\all"});
+    const CommandOutcome refused = Command(wizard.system, {L"backup", L"ie", L"D:\\all"});
     EXPECT_EQ(refused.exitCode, 3);
     EXPECT_TRUE(refused.console.Has(L"refused, nothing changed: Saving Internet Explorer's registry settings needs "
                                     L"Tallowbox to be started with \"Run as administrator\"."));
 
-    const CommandOutcome partly = Command(wizard.system, {L"backup", L"ie", L"D:\some", L"--items", L"history,cookies,favorites"});
+    const CommandOutcome partly = Command(wizard.system, {L"backup", L"ie", L"D:\\some", L"--items", L"history,cookies,favorites"});
     EXPECT_EQ(partly.exitCode, 1);
     EXPECT_TRUE(partly.console.Has(L"cookies: done"));
     EXPECT_TRUE(partly.console.Has(L"favorites: done"));
