@@ -1,5 +1,6 @@
 #include "app/CopyWatch.h"
 
+#include "services/FolderCopy.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -57,8 +58,10 @@ void CopyWatch::EndJob() {
     if (failureCount_ == 0) return;
     std::wstring text = failureCount_ == 1 ? std::wstring(L"1 file could not be copied:")
                                            : std::to_wstring(failureCount_) + L" files could not be copied:";
-    for (const Failure& failure : failures_)
-        text += L"\n\n" + failure.path + L"\n" + system_.ErrorText(failure.error);
+    for (const Failure& failure : failures_) {
+        const std::wstring refusal = services::CopyRefusalText(failure.error);
+        text += L"\n\n" + failure.path + L"\n" + (refusal.empty() ? system_.ErrorText(failure.error) : refusal);
+    }
     if (failureCount_ > failures_.size()) text += L"\n\n... and " + std::to_wstring(failureCount_ - failures_.size()) + L" more.";
     StartJob();
     app_.MessageBox(text, app_.Title(), ui::kMbOk | ui::kMbIconWarning);

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "services/FileChecks.h"
 #include "services/ItemFileCopy.h"
+#include "services/PrivilegeScope.h"
 #include "services/RegistryHives.h"
 #include "services/ShellOperations.h"
 #include "ui/Application.h"
@@ -15,7 +16,9 @@ namespace app {
 namespace {
 
 struct ItemOutcome {
-    bool failed = false;
+    bool failed = false;        // something that was there did not arrive
+    bool keyArrived = false;    // a key saved or restored
+    bool fileArrived = false;   // one of its files copied
     bool folderCopied = false;
 };
 
@@ -30,13 +33,30 @@ struct ItemOutcome {
                           platform::FromUtf8(error.what()));
 }
 
-void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths) {
+// The privilege is enabled and given back once, so that a token without it
+// stops the job before its first step rather than halfway.
+void CheckPrivilege(platform::System& system, const wchar_t* privilege, const wchar_t* doing) {
+    try {
+        const services::PrivilegeScope scope(system, privilege);
+    } catch (const platform::SystemError& error) {
+        if (error.Code() != platform::kErrorNotAllAssigned) throw;
+        ThrowWithoutPrivilege(error, doing);
+    }
+}
+
+void Note(services::HiveOutcome result, ItemOutcome& outcome) {
+    if (result == services::HiveOutcome::Done) outcome.keyArrived = true;
+    else if (result == services::HiveOutcome::Refused) outcome.failed = true;
+}
+
+void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep& step, const ItemPaths& paths,
+                     ItemOutcome& outcome) {
     const services::ShowMessage show = [&page](const std::wstring& text) { page.App().ShowMessage(text); };
     try {
         if (const auto* save = std::get_if<SaveKey>(&step))
-            services::SaveRegistryKeyToFile(system, save->key, paths.to + save->file, show);
+            Note(services::SaveRegistryKeyToFile(system, save->key, paths.to + save->file, show), outcome);
         else if (const auto* restore = std::get_if<RestoreKey>(&step))
-            services::RestoreRegistryKeyFromFile(system, restore->key, paths.from + restore->file, show);
+            Note(services::RestoreRegistryKeyFromFile(system, restore->key, paths.from + restore->file, show), outcome);
         else
             system.Sleep(std::get<Pause>(step).milliseconds);
     } catch (const platform::SystemError& error) {
@@ -45,13 +65,22 @@ void RunRegistryStep(JobPage& page, platform::System& system, const RegistryStep
     }
 }
 
-void CopyFiles(platform::System& system, const ItemStep& item, const ItemPaths& paths, ItemOutcome& outcome) {
-    for (const std::wstring& name : item.files)
-        if (!services::CopyItemFile(system, paths.from, paths.to, name)) outcome.failed = true;
+void CopyFiles(JobPage& page, platform::System& system, const ItemStep& item, const ItemPaths& paths,
+               ItemOutcome& outcome) {
+    for (const std::wstring& name : item.files) {
+        const services::ItemFileCopy copy =
+            services::CopyItemFile(system, paths.from, paths.to, name, &page.CopyReport());
+        if (copy.arrived) outcome.fileArrived = true;
+        if (!copy.whole) outcome.failed = true;
+    }
 }
 
 std::wstring WithTrailingSeparator(const std::wstring& folder) {
     return !folder.empty() && folder.back() == L'\\' ? folder : folder + L'\\';
+}
+
+std::wstring FolderSource(const ItemStep& item, const ItemPaths& paths) {
+    return (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
 }
 
 int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, const std::wstring& source,
@@ -66,7 +95,7 @@ int CopyFolder(JobPage& page, platform::System& system, const ItemStep& item, co
 // boxes: the page's item boxes; none on a page whose steps all run always.
 void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, const ItemStep& item,
                    const ItemPaths& paths, ItemOutcome& outcome) {
-    const std::wstring source = (item.folderParent.empty() ? paths.from : item.folderParent) + item.folder;
+    const std::wstring source = FolderSource(item, paths);
     if (!services::FolderExists(system, source)) {
         if (item.ifFolderMissing == IfFolderMissing::Untick && item.box != kAlways)
             boxes->ItemBox(item.box).SetChecked(false);
@@ -81,27 +110,58 @@ void ProcessFolder(JobPage& page, ItemPage* boxes, platform::System& system, con
     if (!item.deleteAfterFolder.empty()) system.DeleteFile(paths.to + item.deleteAfterFolder);
 }
 
+// An item with a folder needs its folder or one of its files; a backup item
+// counts whether the browser had its files or keys or not, a restore item
+// only when something of it was in the location.
+bool Done(const ItemStep& item, const ItemPaths& paths, const ItemOutcome& outcome) {
+    if (outcome.folderCopied) return true;
+    if (!paths.restore) return item.folder.empty() || !item.files.empty();
+    return outcome.fileArrived || (item.folder.empty() && outcome.keyArrived);
+}
+
 bool Runs(const ItemPage* boxes, const ItemStep& item) {
     if (item.box == kAlways) return true;
     if (!boxes) throw std::logic_error("a step with an item box on a page without item boxes");
     return boxes->ItemBox(item.box).Checked();
 }
 
+template <typename Step>
+bool AnyRunningStep(const ItemPage* boxes, std::span<const ItemStep> items) {
+    for (const ItemStep& item : items) {
+        if (!Runs(boxes, item)) continue;
+        for (const RegistryStep& step : item.registry)
+            if (std::holds_alternative<Step>(step)) return true;
+    }
+    return false;
+}
+
 bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
           const ItemPaths& paths) {
+    if (AnyRunningStep<SaveKey>(boxes, items)) CheckPrivilege(system, L"SeBackupPrivilege", L"Saving");
+    if (AnyRunningStep<RestoreKey>(boxes, items)) CheckPrivilege(system, L"SeRestorePrivilege", L"Restoring");
     bool allCopied = true;
     for (const ItemStep& item : items) {
         if (!Runs(boxes, item)) continue;
         if (boxes && boxes->OnItemStarting) boxes->OnItemStarting(item.box);
         ItemOutcome outcome;
-        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths);
-        CopyFiles(system, item, paths, outcome);
+        for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths, outcome);
+        CopyFiles(page, system, item, paths, outcome);
         if (!item.folder.empty()) ProcessFolder(page, boxes, system, item, paths, outcome);
-        const bool done = item.folder.empty() || !item.files.empty() || outcome.folderCopied;
-        if (item.box != kAlways && done && !outcome.failed) page.ShowTick(item.tickImage);
+        if (item.box != kAlways && !outcome.failed && Done(item, paths, outcome)) page.ShowTick(item.tickImage);
         allCopied = allCopied && !outcome.failed;
     }
     return allCopied;
+}
+
+// Whether a ticked item finds anything of its own in the location.
+bool HoldsEntry(platform::System& system, const ItemStep& item, const ItemPaths& paths) {
+    for (const RegistryStep& step : item.registry)
+        if (const auto* restore = std::get_if<RestoreKey>(&step);
+            restore && services::FileExists(system, paths.from + restore->file))
+            return true;
+    for (const std::wstring& name : item.files)
+        if (services::FileExists(system, paths.from + name)) return true;
+    return !item.folder.empty() && services::FolderExists(system, FolderSource(item, paths));
 }
 
 }  // namespace
@@ -118,6 +178,19 @@ bool ProcessItems(ItemPage& page, platform::System& system, std::span<const Item
 
 bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths) {
     return Walk(page, nullptr, system, steps, paths);
+}
+
+bool HoldsSomethingToRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables) {
+    for (const ItemTable& table : tables)
+        for (const ItemStep& item : table.items)
+            if (Runs(boxes, item) && HoldsEntry(system, item, table.paths)) return true;
+    return false;
+}
+
+bool RequireSomethingToRestore(ItemPage& page, platform::System& system, std::initializer_list<ItemTable> tables) {
+    if (HoldsSomethingToRestore(system, &page, tables)) return true;
+    page.App().ShowMessage(kNothingToRestore);
+    return false;
 }
 
 }  // namespace app

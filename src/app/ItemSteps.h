@@ -4,6 +4,7 @@
 // item's guard, show its tick image. Each page describes its items in one
 // table and walks it with ProcessItems.
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <variant>
@@ -67,6 +68,10 @@ struct ItemPaths {
     std::wstring from;
     std::wstring to;
     std::wstring folderTarget;
+    // A restore reads the backup location: an item of which nothing is there
+    // restored nothing and gets no tick. A backup's item ticks as well when
+    // the browser had none of its files or keys.
+    bool restore = false;
 };
 
 // Copies a folder as how says: CopyFolderTree into target, or the page copy
@@ -76,19 +81,40 @@ int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const 
                  const std::wstring& target);
 
 // Processes the ticked items in table order. An item's tick image is shown
-// once the item is done: an item without a folder once its steps ran, an
-// item with a folder when it has files or its folder was copied; and never
-// when a source that is there could not be copied: a missing source had
-// nothing to save, a failed copy did not save it. A registry save or restore
-// the system refuses shows the system's text and the job goes on; a token
-// without the backup or restore privilege ends the job there with a
-// platform::SystemError that says the program needs "Run as administrator".
-// Returns false when a source that is there could not be copied.
+// once its data arrived: nothing of it that was there failed, and on a
+// restore at least one of its hive files, files or its folder was there. On
+// a backup an item without a folder ticks also when the browser had nothing
+// of it; an item whose folder is missing gets no tick, and is unticked where
+// the table says so. A file that could not be copied goes to
+// the page's end-of-job report with the system's text; a registry save or
+// restore the system refuses shows the system's text and the job goes on.
+// Before the first step, a token without the backup or restore privilege that
+// the ticked keys need ends the job with a platform::SystemError that says
+// the program needs "Run as administrator". Returns false when a source that
+// is there could not be copied.
 bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
 
 // The same walk on a page without item boxes (the safe pages): every step is
 // kAlways, else std::logic_error. Returns false when a source that is there
 // could not be copied.
 bool ProcessSteps(JobPage& page, platform::System& system, std::span<const ItemStep> steps, const ItemPaths& paths);
+
+// One table of a restore and where it reads and writes.
+struct ItemTable {
+    std::span<const ItemStep> items;
+    ItemPaths paths;
+};
+
+// Whether the location holds any file, folder or hive file of the items that
+// run, before a restore changes anything. boxes: the page's item boxes; null
+// on a page whose steps all run always.
+bool HoldsSomethingToRestore(platform::System& system, const ItemPage* boxes, std::initializer_list<ItemTable> tables);
+
+// The item pages' check before a restore: false, and the page says so
+// (kNothingToRestore), when the location holds nothing of the ticked items.
+bool RequireSomethingToRestore(ItemPage& page, platform::System& system, std::initializer_list<ItemTable> tables);
+
+inline constexpr wchar_t kNothingToRestore[] =
+    L"Backup Files Not Found.\n\nThe backup location holds none of the ticked items. Nothing was restored.";
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "services/CreateFolderPath.h"
 #include "ui/Application.h"
 
 namespace app {
@@ -59,14 +60,38 @@ void JobPage::RunJob() {
     copyWatch_.EndJob();
 }
 
+std::wstring JobPage::Location() const {
+    const std::wstring& text = locationEdit.Text();
+    std::wstring location;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(L"\\/", start), text.size());
+        std::wstring name = text.substr(start, end - start);
+        // "." and ".." name folders of their own; a name of dots and blanks only is left as typed.
+        const std::size_t kept = name.find_last_not_of(L". ");
+        if (name != L"." && name != L".." && kept != std::wstring::npos) name.erase(kept + 1);
+        location += name;
+        if (end < text.size()) location += text[end];
+        start = end + 1;
+    }
+    return location;
+}
+
 bool JobPage::LocationChosen() const {
-    const std::wstring& text = Location();
+    const std::wstring& text = locationEdit.Text();
     return text != placeholder_ && !std::all_of(text.begin(), text.end(), Blank);
 }
 
 bool JobPage::RequireLocation() const {
     if (LocationChosen()) return true;
     ShowMessage(L"Please Select Backup Location");
+    return false;
+}
+
+bool JobPage::MakeLocation() const {
+    const std::uint32_t error = services::CreateFolderPath(System(), Location());
+    if (error == 0) return true;
+    ShowMessage(Location() + L"\n\n" + System().ErrorText(error));
     return false;
 }
 

@@ -36,7 +36,10 @@ protected:
     // "Next >": the page's job. Until a page has one, it only checks the location.
     virtual void OnNext();
 
-    const std::wstring& Location() const { return locationEdit.Text(); }
+    // The location as Windows reads it: blanks and dots at the end of each of
+    // its names dropped, so the folder made and the paths copied into name
+    // the same folder.
+    std::wstring Location() const;
     // Chosen once the text differs from the placeholder exactly (case and blanks
     // count) and holds more than blanks: an empty location would put the job's
     // files into the root of the current drive.
@@ -44,6 +47,9 @@ protected:
     // The location check as the jobs run it: shows "Please Select Backup Location"
     // and returns false when no location is chosen.
     bool RequireLocation() const;
+    // A backup's location made, with every missing folder above it, before its
+    // first item; false, with the system's text shown, when it cannot be made.
+    bool MakeLocation() const;
 
     // The job's successful end: "Finish" takes the place of "Next >".
     void Done();

@@ -22,8 +22,9 @@ constexpr ui::Bounds BackBounds(int left = kBackLeft) { return {left, kBottomRow
 constexpr ui::Bounds kNextBounds{431, kBottomRowTop, 98, 25};
 constexpr ui::Bounds kCancelBounds{544, kBottomRowTop, 75, 25};
 
-// Every "Web browser:" choice lists the browsers in this order.
-enum Browser { kInternetExplorer, kFirefox, kOpera, kSafari, kChrome };
+// Every "Web browser:" choice lists the browsers in this order; the intro
+// page's adds "Microsoft Edge", which its Chrome pages serve.
+enum Browser { kInternetExplorer, kFirefox, kOpera, kSafari, kChrome, kEdge };
 inline std::vector<std::wstring> BrowserItems() { return {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome"}; }
 
 inline ui::Font HeadingFont() { return {L"Arial Narrow", 19, false, false, ui::kNavy}; }

@@ -14,7 +14,7 @@ struct UpdateInfo {
     std::wstring download;        // mxDownload: the download's address
     std::wstring product;         // mxProduct
     std::wstring redirection;     // mxRedirection: the page that replaces this one
-    std::wstring runParameters;   // mxRunParameters
+    std::wstring runParameters;   // mxRunParameters: read, never passed on (the page comes unauthenticated)
     std::wstring version;         // mxVersion
 };
 

@@ -1,5 +1,6 @@
 #include "app/WebAddress.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -35,7 +36,32 @@ bool IsWebAddress(const std::wstring& address) {
     return true;
 }
 
-bool RedirectTrail::Follow(const std::wstring& address) {
+namespace {
+
+// "file:", "javascript:" and the like name a scheme of their own: never relative.
+bool HasScheme(const std::wstring& address) {
+    const std::size_t colon = address.find(L':');
+    return colon != std::wstring::npos && address.find_first_of(L"/?#") > colon;
+}
+
+}  // namespace
+
+std::wstring ResolveAddress(const std::wstring& base, const std::wstring& address) {
+    if (address.empty() || HasScheme(address) || !IsWebAddress(base)) return address;
+    const std::size_t hostStart = base.find(L"://") + 3;
+    if (address.rfind(L"//", 0) == 0) return base.substr(0, hostStart - 2) + address;
+    const std::size_t pathStart = std::min(base.find_first_of(L"/?#", hostStart), base.size());
+    if (address[0] == L'/') return base.substr(0, pathStart) + address;
+    const std::wstring withoutQuery = base.substr(0, base.find_first_of(L"?#", pathStart));
+    const std::size_t lastSlash = withoutQuery.find_last_of(L'/');
+    const std::wstring folder = lastSlash >= pathStart && lastSlash != std::wstring::npos
+                                    ? withoutQuery.substr(0, lastSlash + 1)
+                                    : withoutQuery.substr(0, pathStart) + L"/";
+    return folder + address;
+}
+
+bool RedirectTrail::Follow(const std::wstring& relativeOrWhole) {
+    const std::wstring address = ResolveAddress(Current(), relativeOrWhole);
     if (!IsWebAddress(address) || static_cast<int>(visited_.size()) > kMaxRedirections) return false;
     for (const std::wstring& visited : visited_)
         if (platform::EqualsIgnoreCase(visited, address)) return false;

@@ -16,14 +16,20 @@ bool IsWebAddress(const std::wstring& address);
 class RedirectTrail {
 public:
     explicit RedirectTrail(std::wstring start) { visited_.push_back(std::move(start)); }
-    // Takes the next address; false when it is no web address, was already
-    // visited, or is one redirection too many.
+    // Takes the next address, a relative one resolved against the current
+    // address; false when it is no web address, was already visited, or is
+    // one redirection too many.
     bool Follow(const std::wstring& address);
     const std::wstring& Current() const { return visited_.back(); }
 
 private:
     std::vector<std::wstring> visited_;
 };
+
+// A redirection's address as the server may give it: whole ("http://..."),
+// without its scheme ("//host/path"), from the host's root ("/path") or beside
+// the current page ("page.html"), resolved against base.
+std::wstring ResolveAddress(const std::wstring& base, const std::wstring& address);
 
 // The name a download is saved under: the last part of name after any
 // folder or drive, which must be a plain file name (not empty, no "." or "..",

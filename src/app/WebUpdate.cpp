@@ -42,8 +42,24 @@ void WebUpdate::Run() {
     }
     if (OnUpdateAvailable && !OnUpdateAvailable(version, info_.version)) return;
     if ((!OnBeforeShowInfo || OnBeforeShowInfo()) && !ShowInfo(page)) return;
+    std::wstring partial;
     std::wstring path;
-    if (!Download(path) || !StartIfSigned(path)) Fail();
+    if (!Download(partial, path)) return Fail();
+    // The download replaces a file of its name only once it passed the checks.
+    bool passed = false;
+    {
+        platform::Handle raw = 0;
+        if (system_.OpenFileHeld(partial, raw)) {
+            const services::FileHandle held(system_, raw);
+            passed = Trusted(held.Get(), partial);
+        }
+    }
+    if (!passed ||
+        !system_.MoveFileEx(partial, path, platform::kMoveFileReplaceExisting | platform::kMoveFileWriteThrough)) {
+        system_.DeleteFile(partial);
+        return Fail();
+    }
+    if (!StartIfTrusted(path)) Fail();
 }
 
 // A page that names a redirection is replaced by the page there.
@@ -70,9 +86,8 @@ bool WebUpdate::ShowInfo(const std::string& page) {
     return confirmed;
 }
 
-// Downloads under a passing name first, so a file of the same name is only
-// replaced by a complete download.
-bool WebUpdate::Download(std::wstring& path) {
+// Downloads under a passing name, partial; path is the name it is to have.
+bool WebUpdate::Download(std::wstring& partial, std::wstring& path) {
     const std::wstring given = info_.clientSideName.empty() ? AddressFileName(info_.download) : info_.clientSideName;
     const auto name = DownloadFileName(given);
     if (!name || !IsWebAddress(info_.download)) return false;
@@ -82,14 +97,14 @@ bool WebUpdate::Download(std::wstring& path) {
         folder = AsFolder(system_.GetTempFolder());
         if (!system_.CreateFileForWrite(folder + *name + kPartialSuffix, raw)) return false;
     }
-    const std::wstring partial = folder + *name + kPartialSuffix;
+    partial = folder + *name + kPartialSuffix;
+    path = folder + *name;
     bool received = false;
     {
         const services::FileHandle file(system_, raw);
-        received = Receive(file.Get());
+        received = Receive(file.Get()) && system_.FlushFile(file.Get());
     }
-    path = folder + *name;
-    if (received && system_.MoveFileEx(partial, path, platform::kMoveFileReplaceExisting)) return true;
+    if (received) return true;
     system_.DeleteFile(partial);
     return false;
 }
@@ -131,14 +146,25 @@ bool WebUpdate::Fetch(RedirectTrail& trail, std::int64_t cap, const Sink& sink) 
     }
 }
 
-// The file stays held from the check until it is started, so what runs is what was checked.
-bool WebUpdate::StartIfSigned(const std::wstring& path) {
+// Signed by the maker, and the version the page announced, which is newer
+// than this program: an older program the maker signed cannot be passed off
+// as the new one.
+bool WebUpdate::Trusted(platform::Handle held, const std::wstring& path) {
+    std::wstring fileVersion;
+    return system_.CheckSignature(held, path, signer) && system_.ReadFileVersion(path, fileVersion) &&
+           CompareVersions(fileVersion, info_.version) == 0 && CompareVersions(info_.version, version) > 0;
+}
+
+// The file is checked again under its own name and stays held from that check
+// until it is started, so what runs is what was checked. The page comes
+// unauthenticated, so nothing of it goes onto the command line.
+bool WebUpdate::StartIfTrusted(const std::wstring& path) {
     platform::Handle raw = 0;
     if (system_.OpenFileHeld(path, raw)) {
         const services::FileHandle held(system_, raw);
-        if (system_.CheckSignature(held.Get(), path, signer)) {
+        if (Trusted(held.Get(), path)) {
             // A program that cannot be started still ends this one; nothing is shown.
-            system_.StartProgram(path, info_.runParameters);
+            system_.StartProgram(path, L"");
             app_.Terminate();
             return true;
         }

@@ -58,10 +58,11 @@ private:
     void Run();
     bool ReadInfo(std::string& page);
     bool ShowInfo(const std::string& page);
-    bool Download(std::wstring& path);
+    bool Download(std::wstring& partial, std::wstring& path);
     bool Receive(platform::Handle file);
     bool Fetch(RedirectTrail& trail, std::int64_t cap, const Sink& sink);
-    bool StartIfSigned(const std::wstring& path);
+    bool Trusted(platform::Handle held, const std::wstring& path);
+    bool StartIfTrusted(const std::wstring& path);
     void Fail();
 
     ui::Application& app_;

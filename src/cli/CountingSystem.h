@@ -84,6 +84,7 @@ public:
     void Sleep(std::uint32_t milliseconds) override { inner_.Sleep(milliseconds); }
     std::uint32_t TickCount() override { return inner_.TickCount(); }
     std::wstring ErrorText(std::uint32_t code) override { return inner_.ErrorText(code); }
+    bool UnprotectData(const std::string& blob, std::string& plain) override { return inner_.UnprotectData(blob, plain); }
     bool HttpGet(const std::wstring& address, platform::HttpHead& head,
                  const std::function<bool(std::string_view)>& block) override {
         return inner_.HttpGet(address, head, block);
@@ -93,9 +94,13 @@ public:
         return inner_.CreateFileForWrite(path, file);
     }
     bool WriteToFile(platform::Handle file, std::string_view bytes) override { return inner_.WriteToFile(file, bytes); }
+    bool FlushFile(platform::Handle file) override { return inner_.FlushFile(file); }
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override { return inner_.OpenFileHeld(path, file); }
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override {
         return inner_.CheckSignature(file, path, signer);
+    }
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override {
+        return inner_.ReadFileVersion(path, version);
     }
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override {
         return inner_.StartProgram(path, parameters);

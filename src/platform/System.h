@@ -22,8 +22,6 @@ struct FindEntry {
     std::uint64_t size = 0;      // bytes of a file, 0 for a folder
 };
 
-// SHFILEOPSTRUCTW as the logic fills it; from and to are NUL-separated lists
-// closed by a second NUL.
 // What an HTTP server answered, before the body.
 struct HttpHead {
     std::uint32_t status = 0;    // 200, 301, 404...
@@ -31,6 +29,12 @@ struct HttpHead {
     std::int64_t length = -1;    // Content-Length; -1 when the server sends none
 };
 
+// A file is written under its name with this added, beside where it goes,
+// and takes its place only once it is complete and on the disk.
+inline constexpr wchar_t kTemporarySuffix[] = L".tallowbox-new";
+
+// SHFILEOPSTRUCTW as the logic fills it; from and to are NUL-separated lists
+// closed by a second NUL.
 struct ShellFileRequest {
     WindowHandle owner = 0;
     std::uint32_t operation = 0;  // FO_COPY, FO_RENAME
@@ -57,6 +61,10 @@ public:
     virtual bool SetFileAttributes(const std::wstring& path, std::uint32_t attributes) = 0;
     // FindFirstFileW/FindNextFileW over a pattern; false (and LastError) when nothing matches.
     virtual bool FindFiles(const std::wstring& pattern, std::vector<FindEntry>& entries) = 0;
+    // CopyFileW's result, with the bytes written beside the target first: a copy
+    // that fails at any point (no space left, a read error) leaves the old
+    // target as it was and no temporary file. Attributes and the time of the
+    // last write come with the bytes.
     virtual bool CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) = 0;
     virtual bool DeleteFile(const std::wstring& path) = 0;
     virtual bool MoveFile(const std::wstring& from, const std::wstring& to) = 0;
@@ -98,6 +106,9 @@ public:
     // two readings by their unsigned difference only.
     virtual std::uint32_t TickCount() = 0;
     virtual std::wstring ErrorText(std::uint32_t code) = 0;  // FormatMessageW from the system
+    // CryptUnprotectData without prompt: false when the blob was not protected
+    // by the user running the program on this machine.
+    virtual bool UnprotectData(const std::string& blob, std::string& plain) = 0;
 
     // Web update: fetching, writing the download in blocks, checking and starting it.
     // One HTTP GET of an http or https address, following no redirection and
@@ -110,12 +121,16 @@ public:
     // Creates or empties a file for writing, shared with nobody; CloseHandle lets go.
     virtual bool CreateFileForWrite(const std::wstring& path, Handle& file) = 0;
     virtual bool WriteToFile(Handle file, std::string_view bytes) = 0;
+    virtual bool FlushFile(Handle file) = 0;   // FlushFileBuffers: what was written is on the disk
     // Opens a file for reading while others may read it but neither write,
     // rename nor delete it: the file stays as checked until it is started.
     virtual bool OpenFileHeld(const std::wstring& path, Handle& file) = 0;
     // WinVerifyTrust of the held file, then its signer certificate's subject
     // (X.500 form, "CN=...") compared with signer.
     virtual bool CheckSignature(Handle file, const std::wstring& path, const std::wstring& signer) = 0;
+    // The file version of a program's version resource, "1.2.0.0"; false
+    // when the file has none.
+    virtual bool ReadFileVersion(const std::wstring& path, std::wstring& version) = 0;
     // CreateProcessW of "path" parameters, in the file's folder.
     virtual bool StartProgram(const std::wstring& path, const std::wstring& parameters) = 0;
 };

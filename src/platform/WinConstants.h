@@ -22,6 +22,7 @@ constexpr std::uint32_t kErrorBadFormat = 11;
 constexpr std::uint32_t kErrorNotAllAssigned = 1300;
 constexpr std::uint32_t kErrorPrivilegeNotHeld = 1314;
 constexpr std::uint32_t kErrorBadDb = 1009;          // a file that is not a hive
+constexpr std::uint32_t kErrorDiskFull = 112;
 
 constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFFu;
 constexpr std::uint32_t kAttributeReadOnly = 0x1;
@@ -32,6 +33,7 @@ constexpr std::uint32_t kAttributeArchive = 0x20;
 constexpr std::uint32_t kAttributeNormal = 0x80;
 
 constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
+constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
 
 constexpr std::uint32_t kFoMove = 1;
 constexpr std::uint32_t kFoCopy = 2;

@@ -24,14 +24,19 @@ std::size_t RootLength(const std::wstring& path) {
 
 }  // namespace
 
-void CreateFolderPath(platform::System& system, const std::wstring& path) {
+std::uint32_t CreateFolderPath(platform::System& system, const std::wstring& path) {
     const std::size_t root = RootLength(path);
     for (std::size_t end = root; end <= path.size(); ++end) {
         if (end < path.size() && !IsSeparator(path[end])) continue;
         const std::wstring folder = path.substr(0, end);
-        if (folder.size() > root && !IsSeparator(folder.back()) && !FolderExists(system, folder))
-            system.CreateDirectory(folder);
+        if (folder.size() <= root || IsSeparator(folder.back()) || FolderExists(system, folder)) continue;
+        if (system.CreateDirectory(folder)) continue;
+        const std::uint32_t error = system.LastError();
+        if (!FolderExists(system, folder)) return error != 0 ? error : platform::kErrorPathNotFound;
     }
+    // A drive that is not there has no folder to make.
+    if (FolderExists(system, path)) return 0;
+    return system.LastError() != 0 ? system.LastError() : platform::kErrorPathNotFound;
 }
 
 }  // namespace services

@@ -40,6 +40,8 @@ public:
     int Run(const std::wstring& source, const std::wstring& target);
 
 private:
+    int Check(const std::wstring& source, const std::wstring& target);
+    int Refused(const std::wstring& source, int code);
     void Scan(const std::wstring& folder, const std::wstring& relative);
     bool MakeFolderPath(const std::wstring& folder);
     void MakeFolder(const std::wstring& folder);
@@ -54,7 +56,18 @@ private:
     int firstError_ = 0;
 };
 
+// A copy refused before it starts is a failure like any other: the watcher hears of it.
+int TreeCopy::Refused(const std::wstring& source, int code) {
+    if (progress_) progress_->CopyFailed(source, static_cast<std::uint32_t>(code));
+    return code;
+}
+
 int TreeCopy::Run(const std::wstring& source, const std::wstring& target) {
+    const int refusal = Check(source, target);
+    return refusal != 0 ? Refused(source, refusal) : firstError_;
+}
+
+int TreeCopy::Check(const std::wstring& source, const std::wstring& target) {
     const std::wstring from = LongForm(source);
     const std::uint32_t sourceAttributes = system_.GetFileAttributes(from);
     if (sourceAttributes == kInvalidFileAttributes) return kCopySourceMissing;
@@ -79,7 +92,7 @@ int TreeCopy::Run(const std::wstring& source, const std::wstring& target) {
     if (sourceIsFolder && IsFolder(destinationAttributes)) NoteGuardedFiles(to);
     if (destinationAttributes != kInvalidFileAttributes && (destinationAttributes & kGuardingAttributes))
         guarded_.insert(destinationKey);
-    if (!MakeFolderPath(sourceIsFolder ? to : ParentFolder(to))) return firstError_;
+    if (!MakeFolderPath(sourceIsFolder ? to : ParentFolder(to))) return 0;
     if (sourceIsFolder) Scan(from, {});
     else entries_.push_back({{}, false, 0});
     std::uint64_t files = 0;
@@ -98,7 +111,7 @@ int TreeCopy::Run(const std::wstring& source, const std::wstring& target) {
         CopyOneFile(from + entry.relative, to + entry.relative);
         if (progress_) progress_->SetCompleted(++filesDone, bytesDone += entry.size);
     }
-    return firstError_;
+    return 0;
 }
 
 // One directory search per folder; names, kinds and sizes all come from it.
@@ -161,6 +174,16 @@ void TreeCopy::Failed(const std::wstring& path, std::uint32_t error) {
 }
 
 }  // namespace
+
+std::wstring CopyRefusalText(std::uint32_t code) {
+    switch (code) {
+        case kCopySameFile: return L"The source and the destination are the same.";
+        case kCopyDestinationInsideSource: return L"The destination is inside the folder that is copied.";
+        case kCopyFolderOntoFile: return L"A file of the folder's name stands where the folder goes.";
+        case kCopySourceMissing: return L"The source is not there.";
+        default: return {};
+    }
+}
 
 int CopyFolder(platform::System& system, const std::wstring& source, const std::wstring& target,
                CopyProgress* progress) {

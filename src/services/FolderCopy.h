@@ -24,7 +24,11 @@ constexpr int kCopySourceMissing = 0x402;
 // copy goes in. Files keep their attributes; empty folders are copied.
 // Returns 0 when everything was copied, one of the codes above when the copy
 // was refused, otherwise the system's error for the first file that failed.
-// progress may be null.
+// A refusal reaches progress as a failure of source with its code (see
+// CopyRefusalText). progress may be null.
+// What a refusal code means, in words; empty for any other code.
+std::wstring CopyRefusalText(std::uint32_t code);
+
 int CopyFolder(platform::System& system, const std::wstring& source, const std::wstring& target,
                CopyProgress* progress);
 

@@ -24,6 +24,21 @@ std::wstring SettingsFileName(Browser browser) {
     return {};
 }
 
+std::vector<std::wstring> FirstStartMarks(Browser browser) {
+    switch (browser) {
+        // "Bookmarks" comes with the first bookmark saved; "Preferences" with the first start.
+        case Browser::Chrome: return {L"Preferences"};
+        // "speeddial.ini" comes once the speed dial is used; the preferences are
+        // written at the first start ("operaprefs.ini" from 9.5, "opera6.ini" before).
+        case Browser::Opera: return {L"operaprefs.ini", L"opera6.ini"};
+        // "Bookmarks.plist" comes with the first bookmark saved; the folder with the first start.
+        case Browser::Safari: return {L""};
+        case Browser::InternetExplorer:
+        case Browser::Firefox: return {};
+    }
+    return {};
+}
+
 std::wstring ProfileRoot(const std::wstring& generation, const std::wstring& drive, const std::wstring& user) {
     return drive + (generation == L"6" ? L"\\Users\\" : L"\\Documents and Settings\\") + user;
 }

@@ -13,6 +13,10 @@ enum class Browser { InternetExplorer, Firefox, Opera, Safari, Chrome };
 std::wstring BrowserSubPath(Browser browser);
 // "profiles.ini" and the like: the file whose folder is the browser's settings folder.
 std::wstring SettingsFileName(Browser browser);
+// What a fresh browser writes at its first start where the settings file comes
+// only later, searched in the same candidates when none holds the settings
+// file, in this order; an empty name stands for the candidate folder itself.
+std::vector<std::wstring> FirstStartMarks(Browser browser);
 
 // drive + "\Users\" + user on generation "6"; the "\Documents and Settings\"
 // form on every other generation.

@@ -22,7 +22,11 @@ int PageCopy(platform::System& system, const std::wstring& source, const std::ws
 int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
                           const std::wstring& leftOut, CopyProgress* progress) {
     std::vector<platform::FindEntry> entries;
-    system.FindFiles(source + L"\\*", entries);
+    if (!system.FindFiles(source + L"\\*", entries) && system.LastError() != platform::kErrorFileNotFound) {
+        const std::uint32_t error = system.LastError();
+        if (progress) progress->CopyFailed(source, error);
+        return static_cast<int>(error);
+    }
     // The entries go into the target folder under their own names once it is there.
     CreateFolderPath(system, copy);
     const std::wstring into = !copy.empty() && copy.back() == L'\\' ? copy : copy + L'\\';

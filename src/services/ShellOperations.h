@@ -27,7 +27,8 @@ int PageCopy(platform::System& system, const std::wstring& source, const std::ws
 // missing), merging as CopyFolderTree does, except the file leftOut that
 // stands directly in source; entries of that name deeper down are copied.
 // Nothing in source changes. Returns the first failure of the entries'
-// copies, 0 also when nothing but leftOut was there. progress may be null.
+// copies, or the system's error when source cannot be listed; 0 also when
+// nothing but leftOut was there. progress may be null.
 int CopyFolderTreeWithout(platform::System& system, const std::wstring& source, const std::wstring& copy,
                           const std::wstring& leftOut, CopyProgress* progress = nullptr);
 

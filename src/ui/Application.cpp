@@ -73,6 +73,13 @@ bool Application::Select(RadioGroup& group, int index) {
     return true;
 }
 
+bool Application::Select(ComboBox& list, int index) {
+    if (Busy() || !Reachable(list) || index < 0 || index >= static_cast<int>(list.Items().size())) return false;
+    list.SetItemIndex(index);
+    if (list.OnClick) Dispatch(list.OnClick);
+    return true;
+}
+
 bool Application::Type(Edit& edit, const std::wstring& text) {
     if (Busy() || !Reachable(edit)) return false;
     edit.SetText(text);

@@ -11,6 +11,7 @@
 namespace ui {
 
 class Control;
+class ComboBox;
 class Edit;
 class Form;
 class RadioGroup;
@@ -90,6 +91,7 @@ public:
     // handler runs. Returns whether the input was taken.
     bool Click(Control& control);        // a button's click; a check box toggles first
     bool Select(RadioGroup& group, int index);  // selects the item, then the group's click
+    bool Select(ComboBox& list, int index);     // selects the item, then the list's click
     bool Type(Edit& edit, const std::wstring& text);
     void Close(Form& form);              // the window's close box
     // The form became the program's active window coming from another window of

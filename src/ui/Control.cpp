@@ -75,6 +75,22 @@ void RadioGroup::SetItemEnabled(int index, bool enabled) {
     Changed();
 }
 
+ComboBox::ComboBox(Form& form, std::wstring name, Bounds bounds)
+    : Control(form, Kind::ComboBox, std::move(name), bounds) {}
+
+void ComboBox::SetItems(std::vector<std::wstring> items, int index) {
+    if (items_ == items && itemIndex_ == index) return;
+    items_ = std::move(items);
+    itemIndex_ = index;
+    Changed();
+}
+
+void ComboBox::SetItemIndex(int index) {
+    if (itemIndex_ == index) return;
+    itemIndex_ = index;
+    Changed();
+}
+
 Edit::Edit(Form& form, Kind kind, std::wstring name, Bounds bounds, std::wstring text)
     : Control(form, kind, std::move(name), bounds) {
     SetCaption(text);

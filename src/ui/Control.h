@@ -28,7 +28,7 @@ struct Font {
 constexpr std::uint32_t kNavy = 0x00800000;
 constexpr std::uint32_t kBlue = 0x00FF0000;
 
-enum class Kind { Label, Button, CheckBox, RadioGroup, DirectoryEdit, Edit, Image, Panel, ProgressBar };
+enum class Kind { Label, Button, CheckBox, RadioGroup, ComboBox, DirectoryEdit, Edit, Image, Panel, ProgressBar };
 
 // Our own artwork, stored as resources of the program.
 enum class Picture { None, BannerIntro, BannerIE, BannerFirefox, BannerOpera, BannerChrome, BannerSafari, BannerSafe, BottomBand, Tick, Logo };
@@ -109,6 +109,21 @@ public:
 private:
     std::vector<std::wstring> items_;
     std::vector<bool> itemEnabled_;
+    int itemIndex_ = -1;
+};
+
+// A drop-down list: the user picks one of its items, nothing else.
+class ComboBox : public Control {
+public:
+    ComboBox(Form& form, std::wstring name, Bounds bounds);
+    const std::vector<std::wstring>& Items() const { return items_; }
+    int ItemIndex() const { return itemIndex_; }  // -1 while nothing is selected
+    // New items with one of them selected (-1: none).
+    void SetItems(std::vector<std::wstring> items, int index);
+    void SetItemIndex(int index);
+
+private:
+    std::vector<std::wstring> items_;
     int itemIndex_ = -1;
 };
 

@@ -71,6 +71,12 @@ struct InternetCloser {
     static void Close(HINTERNET handle) { ::InternetCloseHandle(handle); }
 };
 
+// Memory the system allocated for a result (CryptUnprotectData's output).
+struct LocalCloser {
+    static void* Invalid() { return nullptr; }
+    static void Close(void* memory) { ::LocalFree(memory); }
+};
+
 using UniqueToken = UniqueHandle<HANDLE, KernelCloser>;
 using UniqueFile = UniqueHandle<HANDLE, FileCloser>;
 using UniqueSnapshot = UniqueHandle<HANDLE, FileCloser>;
@@ -78,5 +84,6 @@ using UniqueFind = UniqueHandle<HANDLE, FindCloser>;
 using UniqueKey = UniqueHandle<HKEY, KeyCloser>;
 using UniqueInternet = UniqueHandle<HINTERNET, InternetCloser>;
 using UniqueProcess = UniqueHandle<HANDLE, KernelCloser>;
+using LocalMemory = UniqueHandle<void*, LocalCloser>;
 
 }  // namespace win32

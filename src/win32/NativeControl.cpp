@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kGroupCaptionHeight = 16;
 constexpr int kGroupMargin = 8;
+constexpr int kDroppedListHeight = 160;
 
 RECT Offset(const ui::Bounds& bounds, int left, int top) {
     return {left + bounds.left, top + bounds.top, left + bounds.left + bounds.width, top + bounds.top + bounds.height};
@@ -38,6 +39,7 @@ DWORD KindStyle(const ui::Control& control) {
             return WS_TABSTOP | (static_cast<const ui::Button&>(control).IsDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         case ui::Kind::CheckBox: return WS_TABSTOP | BS_CHECKBOX;  // the model toggles it, not the button
         case ui::Kind::RadioGroup: return BS_GROUPBOX;
+        case ui::Kind::ComboBox: return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
         case ui::Kind::Edit:
         case ui::Kind::DirectoryEdit: return WS_TABSTOP | ES_AUTOHSCROLL;
         case ui::Kind::ProgressBar: return PBS_SMOOTH;
@@ -66,6 +68,13 @@ NativeControl::NativeControl(HWND form, ui::Control& model, int firstId, ViewCon
             main_ = Create(L"BUTTON", caption, StyleFor(model), Area(), firstId_, WS_EX_TRANSPARENT);
             CreateRadioItems(Area());
             break;
+        case ui::Kind::ComboBox: {
+            // A drop-down list's window reaches down over its opened list.
+            RECT area = Area();
+            area.bottom += kDroppedListHeight;
+            main_ = Create(L"COMBOBOX", L"", StyleFor(model), area, firstId_);
+            break;
+        }
         case ui::Kind::Edit:
             main_ = Create(L"EDIT", caption, StyleFor(model), Area(), firstId_, WS_EX_CLIENTEDGE);
             break;
@@ -211,6 +220,7 @@ void NativeControl::Sync() {
             }
             break;
         }
+        case ui::Kind::ComboBox: SyncItems(); break;
         case ui::Kind::ProgressBar: {
             const auto& bar = static_cast<const ui::ProgressBar&>(model_);
             ::SendMessageW(main_, PBM_SETRANGE32, 0, bar.Max());
@@ -222,8 +232,22 @@ void NativeControl::Sync() {
     ::InvalidateRect(main_, nullptr, TRUE);
 }
 
+void NativeControl::SyncItems() {
+    const auto& list = static_cast<const ui::ComboBox&>(model_);
+    if (list.Items() != shownItems_) {
+        ::SendMessageW(main_, CB_RESETCONTENT, 0, 0);
+        for (const std::wstring& item : list.Items())
+            ::SendMessageW(main_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        shownItems_ = list.Items();
+    }
+    ::SendMessageW(main_, CB_SETCURSEL, static_cast<WPARAM>(list.ItemIndex()), 0);
+}
+
 void NativeControl::SyncText() {
-    if (model_.GetKind() == ui::Kind::ProgressBar || WindowText(main_) == model_.Caption()) return;
+    // A drop-down list shows its selected item, not a caption.
+    if (model_.GetKind() == ui::Kind::ProgressBar || model_.GetKind() == ui::Kind::ComboBox ||
+        WindowText(main_) == model_.Caption())
+        return;
     settingText_ = true;
     ::SetWindowTextW(main_, model_.Caption().c_str());
     settingText_ = false;
@@ -236,6 +260,14 @@ void NativeControl::Command(int id, int code, bool inputBlocked) {
         if (settingText_) return;
         // Text the model refuses (busy, or typed into a control the user cannot reach) is taken back.
         if (inputBlocked || !app.Type(static_cast<ui::Edit&>(model_), WindowText(main_))) SyncText();
+        return;
+    }
+    if (model_.GetKind() == ui::Kind::ComboBox) {
+        if (code != CBN_SELCHANGE) return;
+        auto& list = static_cast<ui::ComboBox&>(model_);
+        const int index = static_cast<int>(::SendMessageW(main_, CB_GETCURSEL, 0, 0));
+        // A choice the model refuses (busy) is taken back.
+        if (inputBlocked || !app.Select(list, index)) SyncItems();
         return;
     }
     if (inputBlocked || code != BN_CLICKED) return;  // STN_CLICKED for labels has the same value

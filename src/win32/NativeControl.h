@@ -46,6 +46,7 @@ private:
     RECT LabelArea() const;
     bool EnabledWithParents() const;
     void SyncText();
+    void SyncItems();                   // a drop-down list's items and selection
     void Browse();
 
     HWND form_;
@@ -54,6 +55,7 @@ private:
     ViewContext& view_;
     HWND main_ = nullptr;
     std::vector<HWND> items_;           // radio buttons of a group
+    std::vector<std::wstring> shownItems_;  // what a drop-down list holds
     HWND browse_ = nullptr;             // the directory edit's "..." button
     bool settingText_ = false;          // the view itself is writing the edit's text
 };

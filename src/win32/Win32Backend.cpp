@@ -10,13 +10,19 @@ Win32Backend::Win32Backend(HINSTANCE instance) : view_(instance) {}
 
 Win32Backend::~Win32Backend() {
     // The forms are gone by now; no window may reach them while the others close.
-    for (const auto& window : windows_) window->Detach();
+    for (const FormView& view : forms_)
+        if (view.window) view.window->Detach();
 }
 
-void Win32Backend::FormCreated(ui::Form& form) { windows_.push_back(std::make_unique<FormWindow>(form, view_)); }
+void Win32Backend::FormCreated(ui::Form& form) { forms_.push_back({&form, nullptr}); }
 
 void Win32Backend::ShowForm(ui::Form& form) {
-    if (FormWindow* window = WindowOf(form)) window->Show();
+    for (FormView& view : forms_) {
+        if (view.form != &form) continue;
+        if (!view.window) view.window = std::make_unique<FormWindow>(form, view_);
+        view.window->Show();
+        return;
+    }
 }
 
 void Win32Backend::HideForm(ui::Form& form) {
@@ -31,7 +37,7 @@ void Win32Backend::HideForm(ui::Form& form) {
 }
 
 void Win32Backend::ControlChanged(ui::Control& control) {
-    // Controls report their initial state while the forms are being built, before any window exists.
+    // A form that has no window yet gets the model's state when it is made.
     if (FormWindow* window = WindowOf(control.Owner())) window->ControlChanged(control);
 }
 
@@ -70,8 +76,8 @@ std::uintptr_t Win32Backend::WindowHandle(const ui::Form& form) const {
 }
 
 FormWindow* Win32Backend::WindowOf(const ui::Form& form) const {
-    for (const auto& window : windows_)
-        if (&window->Model() == &form) return window.get();
+    for (const FormView& view : forms_)
+        if (view.form == &form) return view.window.get();
     return nullptr;
 }
 
@@ -83,8 +89,8 @@ FormWindow* Win32Backend::LastActiveVisible() const {
 
 FormWindow* Win32Backend::WindowOf(HWND handle) const {
     if (!handle) return nullptr;
-    for (const auto& window : windows_)
-        if (window->Handle() == handle) return window.get();
+    for (const FormView& view : forms_)
+        if (view.window && view.window->Handle() == handle) return view.window.get();
     return nullptr;
 }
 

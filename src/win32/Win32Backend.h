@@ -1,6 +1,8 @@
 #pragma once
-// The real ui::Backend: every form as a FormWindow, created hidden at start
-// and kept for the life of the process, message boxes and the message loop.
+// The real ui::Backend: every form as a FormWindow, made when the form is
+// first shown and kept for the life of the process, message boxes and the
+// message loop. A form that was never shown has no window: making all of them
+// at start would keep the first page off the screen for several times as long.
 #include <memory>
 #include <vector>
 
@@ -30,12 +32,18 @@ public:
     std::uintptr_t WindowHandle(const ui::Form& form) const override;
 
 private:
+    // A form in the order the model made it, with its window once it was shown.
+    struct FormView {
+        ui::Form* form;
+        std::unique_ptr<FormWindow> window;
+    };
+
     FormWindow* WindowOf(const ui::Form& form) const;
     FormWindow* WindowOf(HWND handle) const;
     FormWindow* LastActiveVisible() const;
 
     ViewContext view_;
-    std::vector<std::unique_ptr<FormWindow>> windows_;
+    std::vector<FormView> forms_;
 };
 
 }  // namespace win32

@@ -71,6 +71,12 @@ bool ReadFileFacts(HANDLE file, DWORD& attributes, FILETIME& written) {
 }
 
 // The rest of one open file into another; false with the system's error.
+// A temporary file is made with the source's attributes, read-only among them.
+void RemoveTemporary(const std::wstring& path) {
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(path.c_str());
+}
+
 bool CopyBytes(HANDLE from, HANDLE to, std::vector<char>& buffer) {
     constexpr DWORD kBufferSize = 256 * 1024;
     buffer.resize(kBufferSize);
@@ -81,7 +87,7 @@ bool CopyBytes(HANDLE from, HANDLE to, std::vector<char>& buffer) {
         if (read == 0) return true;
         if (!::WriteFile(to, buffer.data(), read, &written, nullptr)) return false;
         if (written != read) {
-            ::SetLastError(ERROR_HANDLE_DISK_FULL);
+            ::SetLastError(ERROR_DISK_FULL);
             return false;
         }
     }
@@ -179,27 +185,40 @@ bool Win32System::FindFiles(const std::wstring& pattern, std::vector<platform::F
 // Our own CopyFileW: the bytes, the attributes and the time of the last
 // write, the source shared as CopyFileW shares it. Under Wine it makes fewer
 // server requests per file than CopyFileW, which also opens the target
-// first to compare volumes, and a tree copy is mostly those requests. A copy
-// that fails halfway leaves no partial file.
+// first to compare volumes, and a tree copy is mostly those requests. The
+// bytes go to a temporary file beside the target, which takes the target's
+// place in one replace once it is complete and flushed: a copy that fails at
+// any point leaves the old target as it was and no temporary file.
 bool Win32System::CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
     UniqueFile source(::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     DWORD attributes = 0;
     FILETIME written;
     if (!source || !ReadFileFacts(source.get(), attributes, written)) return Failed();
+    if (failIfExists && ::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        lastError_ = ERROR_FILE_EXISTS;
+        return false;
+    }
     constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                       FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD kept = attributes & kKeptAttributes;
-    UniqueFile target(::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS,
+    const std::wstring temporary = to + platform::kTemporarySuffix;
+    RemoveTemporary(temporary);   // left by a copy that was cut short
+    UniqueFile target(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!target) return Failed();
 
-    if (CopyBytes(source.get(), target.get(), copyBuffer_) && ::SetFileTime(target.get(), nullptr, nullptr, &written))
-        return true;
+    bool copied = CopyBytes(source.get(), target.get(), copyBuffer_) &&
+                  ::SetFileTime(target.get(), nullptr, nullptr, &written) && ::FlushFileBuffers(target.get());
+    if (copied) {
+        target.reset();
+        const DWORD replace = failIfExists ? 0 : MOVEFILE_REPLACE_EXISTING;
+        copied = ::MoveFileExW(temporary.c_str(), to.c_str(), replace | MOVEFILE_WRITE_THROUGH);
+    }
+    if (copied) return true;
     Failed();
     target.reset();
-    ::SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::DeleteFileW(to.c_str());
+    RemoveTemporary(temporary);
     return false;
 }
 
@@ -421,6 +440,15 @@ std::wstring Win32System::ErrorText(std::uint32_t code) {
     std::wstring text(buffer, length);
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
     return text;
+}
+
+bool Win32System::UnprotectData(const std::string& blob, std::string& plain) {
+    DATA_BLOB in{static_cast<DWORD>(blob.size()), reinterpret_cast<BYTE*>(const_cast<char*>(blob.data()))};
+    DATA_BLOB out{};
+    if (!::CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
+    const LocalMemory owned(out.pbData);  // released on return
+    plain.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
+    return true;
 }
 
 }  // namespace win32

@@ -53,6 +53,7 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
     std::uint32_t TickCount() override;
     std::wstring ErrorText(std::uint32_t code) override;
+    bool UnprotectData(const std::string& blob, std::string& plain) override;
 
     // Web update (Win32SystemWeb.cpp)
     bool HttpGet(const std::wstring& address, platform::HttpHead& head,
@@ -60,8 +61,10 @@ public:
     std::wstring GetTempFolder() override;
     bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool FlushFile(platform::Handle file) override;
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
 
 private:

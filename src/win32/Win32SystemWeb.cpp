@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "win32/Handles.h"
 
@@ -139,6 +140,10 @@ bool Win32System::WriteToFile(platform::Handle file, std::string_view bytes) {
     return true;
 }
 
+bool Win32System::FlushFile(platform::Handle file) {
+    return ::FlushFileBuffers(AsHandle(file)) || Failed();
+}
+
 bool Win32System::OpenFileHeld(const std::wstring& path, platform::Handle& file) {
     file = 0;
     HANDLE handle =
@@ -158,6 +163,25 @@ bool Win32System::CheckSignature(platform::Handle file, const std::wstring& path
         lastError_ = static_cast<std::uint32_t>(TRUST_E_SUBJECT_NOT_TRUSTED);
         return false;
     }
+    return true;
+}
+
+bool Win32System::ReadFileVersion(const std::wstring& path, std::wstring& version) {
+    version.clear();
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    if (size == 0) return Failed();
+    std::vector<char> resource(size);
+    if (!::GetFileVersionInfoW(path.c_str(), 0, size, resource.data())) return Failed();
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueW(resource.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed ||
+        length < sizeof(VS_FIXEDFILEINFO) || fixed->dwSignature != 0xFEEF04BD) {
+        lastError_ = ERROR_RESOURCE_TYPE_NOT_FOUND;
+        return false;
+    }
+    version = std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) +
+              L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS));
     return true;
 }
 

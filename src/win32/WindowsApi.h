@@ -7,6 +7,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
+#include <wincrypt.h>
 
 #undef CopyFile
 #undef CreateDirectory

@@ -185,6 +185,34 @@ void SetText(HWND control, const std::wstring& text) {
     ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+std::vector<std::wstring> ListItems(HWND list) {
+    std::vector<std::wstring> items;
+    const LRESULT count = ::SendMessageW(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring item(static_cast<size_t>(::SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        item.resize(static_cast<size_t>(::SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::wstring SelectedItem(HWND list) {
+    const LRESULT index = ::SendMessageW(list, CB_GETCURSEL, 0, 0);
+    const std::vector<std::wstring> items = ListItems(list);
+    return index < 0 || index >= static_cast<LRESULT>(items.size()) ? L"" : items[static_cast<size_t>(index)];
+}
+
+// As a user's pick does: the selection moves and the list tells its window.
+void SelectItem(HWND list, const std::wstring& item) {
+    const std::vector<std::wstring> items = ListItems(list);
+    const auto found = std::find(items.begin(), items.end(), item);
+    Expect(found != items.end(), "the list offers \"" + Narrow(item) + "\"");
+    ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(found - items.begin()), 0);
+    ::SendMessageW(::GetParent(list), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+    Expect(SelectedItem(list) == item, "\"" + Narrow(item) + "\" chosen");
+}
+
 std::wstring Text(HWND control) {
     wchar_t text[512] = {};
     ::SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));

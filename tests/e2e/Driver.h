@@ -64,6 +64,10 @@ std::vector<HWND> CheckBoxes(HWND window);
 void Click(HWND control);       // returns after the program handled the click
 void PostClick(HWND control);   // for a click that opens a modal box
 void SetText(HWND control, const std::wstring& text);
+// A drop-down list's items, its selected item ("" for none), and a user's pick.
+std::vector<std::wstring> ListItems(HWND list);
+std::wstring SelectedItem(HWND list);
+void SelectItem(HWND list, const std::wstring& item);
 std::wstring Text(HWND control);
 bool Checked(HWND control);
 bool Enabled(HWND control);

@@ -1,5 +1,6 @@
 #include "e2e/JobSteps.h"
 
+#include <memory>
 #include <vector>
 
 #include "e2e/Driver.h"
@@ -67,8 +68,11 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const Ch
     const std::wstring backup = seed.work + L"\\backups\\chrome";
     Scratch scratch({chrome, seed.work});
     SeedEntries(profile, seed.files, seed.folders, "saved");
-    WriteFileBytes(profile + L"\\Login Data", "not an item");
-    const Tree saved = Only(ReadTree(profile), seed.saved);
+    // Saved passwords go with "Web Data".
+    WriteFileBytes(profile + L"\\Login Data", std::string("passwords\0\xFF", 11));
+    std::set<std::wstring> savedNames = seed.saved;
+    savedNames.insert(L"Login Data");
+    const Tree saved = Only(ReadTree(profile), savedNames);
 
     Program program(exePath);
     RunToFinish(program, kChromeBackup, backup);
@@ -86,6 +90,22 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const Ch
     const Tree before = ReadTree(profile);
     ExpectRefused(program, kChromeRestore, backup, L"Please Close Google Chrome");
     ExpectSameTree(ReadTree(profile), before, "Chrome profile after the refusal");
+}
+
+std::unique_ptr<Scratch> SeedChromiumFamily() {
+    const ProfilePlaces places = UsersPlaces();
+    auto scratch = std::make_unique<Scratch>(std::set<std::wstring>{
+        places.local + L"\\Google", places.local + L"\\Microsoft\\Edge", places.local + L"\\BraveSoftware",
+        places.roaming + L"\\Opera Software"});
+    const std::wstring chrome = places.local + L"\\Google\\Chrome\\User Data";
+    SeedEntries(chrome + L"\\Default", {L"Bookmarks", L"Preferences"}, {}, "pose");
+    SeedEntries(chrome + L"\\Profile 1", {L"Preferences"}, {}, "pose");
+    WriteFileBytes(chrome + L"\\Local State",
+                   "{\"profile\":{\"info_cache\":{\"Default\":{\"name\":\"Ann\"},\"Profile 1\":{\"name\":\"Work\"}}}}");
+    SeedEntries(places.local + L"\\Microsoft\\Edge\\User Data\\Default", {L"Preferences"}, {}, "pose");
+    SeedEntries(places.local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default", {L"Preferences"}, {}, "pose");
+    SeedEntries(places.roaming + L"\\Opera Software\\Opera Stable", {L"Preferences"}, {}, "pose");
+    return scratch;
 }
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 // on the profile layout of a Windows generation.
 #include <windows.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -66,5 +67,9 @@ struct ChromeSeed {
 // it was lost with the backup left as it was, and a running Chrome stops the
 // restore before it changes anything.
 void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const ChromeSeed& seed);
+
+// A user with two Chrome profiles ("Ann", "Work"), Edge, Brave and today's
+// Opera, for the Chrome pages' list; taken away at the end of the scope.
+std::unique_ptr<Scratch> SeedChromiumFamily();
 
 }  // namespace e2e

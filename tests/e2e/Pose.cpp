@@ -1,6 +1,9 @@
 #include "e2e/Pose.h"
 
+#include <memory>
+
 #include "e2e/Driver.h"
+#include "e2e/JobSteps.h"
 
 namespace e2e {
 
@@ -24,6 +27,12 @@ void DriveTo(const Program& program, const std::wstring& state) {
         PostClick(FindControl(intro, L"Button", L"Next >"));
         HWND page = WaitPage(program, L"Tallowbox - Backup", L"Welcome to Safe Backup Wizard");
         Click(FindControl(page, L"Button", L"Firefox"));
+    } else if (state == L"chrome-backup" || state == L"chrome-restore") {
+        const bool backup = state == L"chrome-backup";
+        Choose(intro, backup ? L"Backup" : L"Restore", L"Chrome");
+        PostClick(FindControl(intro, L"Button", L"Next >"));
+        WaitPage(program, backup ? L"Tallowbox - Backup" : L"Tallowbox - Restore",
+                 backup ? L"Welcome to Google Chrome Backup Wizard" : L"Welcome to Google Chrome Restore Wizard");
     } else if (state == L"about") {
         Click(FindControl(intro, L"Button", L"?"));
         WaitWindow(program, L"About");
@@ -35,6 +44,7 @@ void DriveTo(const Program& program, const std::wstring& state) {
 }  // namespace
 
 void Pose(const std::wstring& exePath, const std::wstring& state, const std::wstring& readyFile) {
+    const std::unique_ptr<Scratch> browsers = state.starts_with(L"chrome-") ? SeedChromiumFamily() : nullptr;
     Program program(exePath);
     DriveTo(program, state);
     ::Sleep(300);  // let the last repaint reach the screen

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "e2e/Driver.h"
+#include "e2e/JobSteps.h"
 #include "e2e/ProgramModel.h"
 #include "e2e/Scenario.h"
 #include "ui/Control.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace e2e;
 
-const wchar_t* const kBrowsers[] = {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome"};
+const wchar_t* const kBrowsers[] = {L"Internet Explorer", L"Firefox", L"Opera", L"Safari", L"Chrome", L"Microsoft Edge"};
 const wchar_t* const kOperationsWithBrowser[] = {L"Backup", L"Restore"};
 const wchar_t* const kOperationsAlone[] = {L"Backup (Safe)", L"Restore (Safe)", L"Convert"};
 // The Opera path page says so when the prefix has no Opera; the box is answered first.
@@ -39,6 +40,8 @@ public:
     void ExpectFits(HWND window) {
         for (HWND text : Controls(window, L"Static"))
             if (::GetWindowLongW(text, GWL_STYLE) & WS_VISIBLE) ExpectFits(window, text);
+        for (HWND list : Controls(window, L"ComboBox"))
+            if (::GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE) ExpectItemsFit(window, list);
     }
 
     void ExpectAllFitted() const { Expect(misfits_.empty(), "every text fits its control; these do not:" + misfits_); }
@@ -82,6 +85,27 @@ private:
         }
     }
 
+    // Each item of a drop-down list within the box that shows the item chosen.
+    void ExpectItemsFit(HWND window, HWND list) {
+        const ui::Control* model = model_.ControlOf(list);
+        Expect(model != nullptr, "a control of the program's model for a drop-down list");
+        // Left of the drop button, inside the sunken edge, with a pixel either side
+        // (the list's parts cannot be asked of another process under Wine).
+        RECT client{};
+        ::GetClientRect(list, &client);
+        const int room = client.right - ::GetSystemMetrics(SM_CXVSCROLL) - 2 * ::GetSystemMetrics(SM_CXEDGE) - 2;
+        win32::WindowDc screen(nullptr);
+        win32::SelectedObject font(screen.Dc(), fonts_.Get(model->GetFont()));
+        for (const std::wstring& item : ListItems(list)) {
+            RECT needed{};
+            ::DrawTextW(screen.Dc(), item.c_str(), static_cast<int>(item.size()), &needed,
+                        DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            if (needed.right > room)
+                Note("\n  \"" + Narrow(item) + "\" in \"" + Narrow(Text(window)) + "\" needs " +
+                     std::to_string(needed.right) + ", has " + std::to_string(room));
+        }
+    }
+
     void Note(const std::string& misfit) {
         if (misfits_.find(misfit) == std::string::npos) misfits_ += misfit;
     }
@@ -113,9 +137,11 @@ void VisitPage(const Program& program, HWND intro, const wchar_t* operation, con
 
 }  // namespace
 
-// Each page is checked where a user reaches it; the windows the program never
-// showed (the update page) are checked as they were made.
+// Each page is checked where a user reaches it, then every window the program
+// made once more. A window is made when it is first shown: the update page,
+// which shows no text, is never made here.
 E2E_SCENARIO(every_text_fits_its_control) {
+    const auto browsers = SeedChromiumFamily();  // the Chrome pages' list holds entries
     Program program(exePath);
     TextFitCheck check;
     HWND intro = WaitWindow(program, kIntro);

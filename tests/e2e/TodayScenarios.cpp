@@ -68,3 +68,32 @@ E2E_SCENARIO(todays_firefox_round_trip_generation_6) {
 E2E_SCENARIO(todays_chrome_round_trip_generation_6) {
     ChromeRoundTrip(exePath, Generation6(), {kChromeFiles, kChromeFolders, kChromeEntries, kWork});
 }
+
+// A Chrome whose user never saved a bookmark: a backup saves what it has, and
+// a backup restored into it arrives whole.
+E2E_SCENARIO(fresh_chrome_profile_generation_6) {
+    const Layout layout = Generation6();
+    PinnedWindowsVersion pinned(layout.version);
+    const std::wstring chrome = layout.places.local + L"\\Google";
+    const std::wstring userData = chrome + L"\\Chrome\\User Data";
+    const std::wstring profile = userData + L"\\Default";
+    const std::wstring freshBackup = kWork + L"\\backups\\fresh";
+    const std::wstring fullBackup = kWork + L"\\backups\\full";
+    Scratch scratch({chrome, kWork});
+    // What a fresh Chrome writes at its first start: no "Bookmarks".
+    const std::set<std::wstring> fresh = {L"Preferences", L"Secure Preferences", L"History", L"Favicons",
+                                          L"Web Data", L"Network\\Cookies"};
+    SeedEntries(profile, fresh, {}, "fresh");
+    WriteFileBytes(userData + L"\\Local State", "{\"profile\":{}}");
+
+    Program program(exePath);
+    RunToFinish(program, kChromeBackup, freshBackup);
+    ExpectSameTree(ReadTree(freshBackup),
+                   Only(ReadTree(profile), {L"Preferences", L"History", L"Favicons", L"Web Data", L"Network"}),
+                   "backup of a fresh Chrome");
+
+    SeedEntries(fullBackup, kChromeFiles, kChromeFolders, "saved");
+    const Tree full = ReadTree(fullBackup);
+    RunToFinish(program, kChromeRestore, fullBackup);
+    ExpectSameTree(Only(ReadTree(profile), kChromeEntries), full, "fresh Chrome after the restore");
+}

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,42 @@ E2E_SCENARIO(update_downloads_checks_and_starts_the_signed_version) {
 
 E2E_SCENARIO(update_refuses_unsigned_tampered_and_foreign_files) {
     for (const char* file : {"unsigned.exe", "tampered.exe", "other.exe"}) ExpectRefused(exePath, file);
+}
+
+// A refused download replaces nothing: a file of the name the page gives
+// stays as it was, whether the download is unsigned or a maker-signed
+// program of another version than the page announced.
+E2E_SCENARIO(update_refused_file_leaves_a_file_of_its_name_untouched) {
+    const struct {
+        const char* version;
+        const char* file;
+    } cases[] = {{"1.2.0", "unsigned.exe"}, {"1.3.0", "signed.exe"}};
+    for (const auto& run : cases) {
+        const std::string version = run.version;
+        const std::string what = std::string(run.file) + " as " + version;
+        ServePage(version, run.file, "Keep.exe");
+        Program program(exePath);
+        const std::wstring keep = In(program, L"Keep.exe");
+        {
+            std::ofstream own(std::filesystem::path(keep), std::ios::binary);
+            own << "the user's own file";
+        }
+        PostClick(FindControl(WaitWindow(program, kIntro), L"Button", L"Updates"));
+        const MessageBoxWindow offer = WaitMessageBox(program);
+        Expect(offer.text.find(L"but version " + std::wstring(version.begin(), version.end()) + L" is available") !=
+                   std::wstring::npos,
+               what + ": the offer, got \"" + Narrow(offer.text) + "\"");
+        Answer(offer, IDYES);
+        const MessageBoxWindow changelog = WaitMessageBox(program);
+        Expect(changelog.text == kChangelog, what + ": the changelog question");
+        Answer(changelog, IDNO);
+        AnswerMessageBox(program, kCannotDownload);
+        std::ifstream kept(std::filesystem::path(keep), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        Expect(content == "the user's own file", what + ": the file of the announced name is untouched");
+        Expect(!Exists(In(program, L"Keep.exe.download")), what + ": no partial download is left");
+        Expect(!Exists(In(program, kMarker)), what + ": nothing started");
+    }
 }
 
 E2E_SCENARIO(update_equal_version_is_no_update) {

@@ -57,6 +57,7 @@ constexpr KnownError kErrorTexts[] = {
     {32, L"The process cannot access the file because it is being used by another process."},
     {80, L"The file exists."},
     {87, L"The parameter is incorrect."},
+    {112, L"There is not enough space on the disk."},
     {123, L"The filename, directory name, or volume label syntax is incorrect."},
     {145, L"The directory is not empty."},
     {183, L"Cannot create a file when that file already exists."},
@@ -197,6 +198,18 @@ std::wstring FakeSystem::ErrorText(std::uint32_t code) {
     constexpr std::uint32_t kErrorMessageNotFound = 317;
     Fail(kErrorMessageNotFound);
     return L"";
+}
+
+std::string FakeSystem::ProtectFor(const std::string& owner, const std::string& plain) {
+    return "protected for " + owner + ":" + plain;
+}
+
+bool FakeSystem::UnprotectData(const std::string& blob, std::string& plain) {
+    constexpr std::uint32_t kErrorInvalidData = 13;
+    const std::string start = ProtectFor(dataProtectionOwner_, "");
+    if (!blob.starts_with(start)) return Fail(kErrorInvalidData);
+    plain = blob.substr(start.size());
+    return true;
 }
 
 void FakeSystem::SetPrivilegeHeld(const std::wstring& name, bool held) {

@@ -74,8 +74,13 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
     std::uint32_t TickCount() override { return clock_; }
     std::wstring ErrorText(std::uint32_t code) override;
+    bool UnprotectData(const std::string& blob, std::string& plain) override;
 
     // --- Setting the scene ---
+    // Windows' data protection: a blob protected for one user on one machine
+    // ("ann@PC"), unprotected only while that is who runs the program.
+    static std::string ProtectFor(const std::string& owner, const std::string& plain);
+    void SetDataProtectionOwner(std::string owner) { dataProtectionOwner_ = std::move(owner); }
     void AddDrive(wchar_t letter);
     void SetUserName(std::optional<std::wstring> name);     // nullopt: GetUserNameW fails
     void SetWindowsDirectory(std::wstring dir) { windowsDirectory_ = std::move(dir); }
@@ -119,6 +124,11 @@ public:
     void FailPrivilegeCall(std::uint32_t error) { privilegeCallError_ = error; }   // 0: works
     void FailOpenProcessToken(std::uint32_t error) { openTokenError_ = error; }    // 0: works
 
+    // The drive ("C:") fills up once this many more bytes are written to it: a
+    // copy, write or hive save that needs more fails with ERROR_DISK_FULL and
+    // leaves nothing (a download keeps the bytes that fitted). Deleting frees nothing.
+    void FillDiskAfter(const std::wstring& drive, std::uint64_t bytes);
+
     // The clock moves with every sleep, and by this much with every file copied.
     void SetCopyDuration(std::uint32_t milliseconds) { copyMilliseconds_ = milliseconds; }
 
@@ -143,9 +153,11 @@ public:
     std::wstring GetTempFolder() override { return tempFolder_; }
     bool CreateFileForWrite(const std::wstring& path, platform::Handle& file) override;
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
+    bool FlushFile(platform::Handle file) override;
     // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
+    bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
 
     struct WebReply {
@@ -161,6 +173,8 @@ public:
     // Files with exactly this content carry a valid signature of signer;
     // trusted: whether its chain ends at a trusted root.
     void SignContent(const std::string& content, std::wstring signer, bool trusted = true);
+    // Files with exactly this content carry a version resource of this file version.
+    void SetFileVersion(const std::string& content, std::wstring version) { versions_[content] = std::move(version); }
     void SetTempFolder(std::wstring folder) { tempFolder_ = std::move(folder); }
     struct StartRecord {
         std::wstring path;
@@ -172,6 +186,9 @@ public:
 
 private:
     bool Fail(std::uint32_t error);
+    // False (ERROR_DISK_FULL) when fewer bytes are free on the path's drive; takes them otherwise.
+    bool TakeSpace(const ParsedPath& path, std::size_t bytes);
+    std::uint64_t FreeSpace(const ParsedPath& path) const;
     platform::Handle NewHandle();
     // Reads path as Windows would; false (and the error kept) when the text is no path.
     bool Resolve(const std::wstring& path, ParsedPath& parsed, Location& where);
@@ -194,6 +211,7 @@ private:
     Registry registry_;
 
     std::optional<std::wstring> userName_;
+    std::string dataProtectionOwner_ = "ann@PC";
     std::wstring windowsDirectory_;
     std::uint32_t windowsDirectoryError_ = 0;
     std::wstring appData_;
@@ -224,6 +242,7 @@ private:
     std::vector<std::uint32_t> sleeps_;
     std::uint32_t clock_ = 0xFFFFFF00;   // a quarter second before the wrap: only differences count
     std::uint32_t copyMilliseconds_ = 0;
+    std::map<std::wstring, std::uint64_t> freeBytes_;   // by NameKey of the root; a drive not listed never fills
     std::vector<std::wstring> journal_;
 
     // Web update
@@ -233,6 +252,7 @@ private:
         bool trusted = true;
     };
     std::map<std::string, Signature> signatures_;   // by signed content
+    std::map<std::string, std::wstring> versions_;   // by content
     std::wstring tempFolder_ = L"C:\\Temp\\";
     std::set<platform::Handle> writers_;
     std::vector<std::wstring> webRequests_;

@@ -1,4 +1,5 @@
 // The file functions of the in-memory Windows and the test helpers for files.
+#include <cstdint>
 #include <stdexcept>
 
 #include "fake/FakeSystem.h"
@@ -103,6 +104,7 @@ bool FakeSystem::CopyFile(const std::wstring& from, const std::wstring& to, bool
     } else if (dst.missingError != platform::kErrorFileNotFound) {
         return Fail(dst.missingError);
     }
+    if (!TakeSpace(target, src.node->content.size())) return false;
     auto copy = NewFile(dst.node ? dst.node->name : dst.name, src.node->content);
     copy->attributes = src.node->attributes | platform::kAttributeArchive;
     files_.Add(*dst.parent, std::move(copy));
@@ -201,11 +203,13 @@ bool FakeSystem::WriteFile(const std::wstring& path, const std::string& bytes) {
     if (where.node) {
         if (where.node->folder || where.node->ReadOnly()) return Fail(platform::kErrorAccessDenied);
         if (where.node->Locked()) return Fail(platform::kErrorSharingViolation);
+        if (!TakeSpace(parsed, bytes.size())) return false;
         where.node->content = bytes;
         where.node->attributes |= platform::kAttributeArchive;
         return true;
     }
     if (where.missingError != platform::kErrorFileNotFound) return Fail(where.missingError);
+    if (!TakeSpace(parsed, bytes.size())) return false;
     files_.Add(*where.parent, NewFile(where.name, bytes));
     return true;
 }
@@ -220,6 +224,23 @@ bool FakeSystem::OpenFileExclusive(const std::wstring& path, platform::Handle& f
     ++where.node->exclusiveOpens;
     file = NewHandle();
     fileLocks_[file] = parsed.Text();
+    return true;
+}
+
+void FakeSystem::FillDiskAfter(const std::wstring& drive, std::uint64_t bytes) {
+    freeBytes_[NameKey(drive)] = bytes;
+}
+
+std::uint64_t FakeSystem::FreeSpace(const ParsedPath& path) const {
+    const auto free = freeBytes_.find(NameKey(path.root));
+    return free == freeBytes_.end() ? UINT64_MAX : free->second;
+}
+
+bool FakeSystem::TakeSpace(const ParsedPath& path, std::size_t bytes) {
+    const auto free = freeBytes_.find(NameKey(path.root));
+    if (free == freeBytes_.end()) return true;
+    if (bytes > free->second) return Fail(platform::kErrorDiskFull);
+    free->second -= bytes;
     return true;
 }
 

@@ -58,7 +58,9 @@ std::int32_t FakeSystem::RegSaveKey(platform::Handle key, const std::wstring& fi
     const Location where = files_.Locate(parsed);
     if (where.node) return Code(platform::kErrorAlreadyExists);
     if (!where.parent) return Code(where.missingError);
-    files_.Add(*where.parent, NewFile(where.name, Registry::SaveHive(*saved)));
+    std::string hive = Registry::SaveHive(*saved);
+    if (!TakeSpace(parsed, hive.size())) return Code(platform::kErrorDiskFull);
+    files_.Add(*where.parent, NewFile(where.name, std::move(hive)));
     return 0;
 }
 

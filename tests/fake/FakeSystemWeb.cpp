@@ -8,6 +8,7 @@ namespace {
 constexpr std::uint32_t kErrorInternetCannotConnect = 12029;
 constexpr std::uint32_t kErrorConnectionAborted = 12030;
 constexpr std::uint32_t kTrustENoSignature = 0x800B0100;
+constexpr std::uint32_t kErrorResourceTypeNotFound = 1813;
 }  // namespace
 
 bool FakeSystem::HttpGet(const std::wstring& address, platform::HttpHead& head,
@@ -32,7 +33,24 @@ bool FakeSystem::CreateFileForWrite(const std::wstring& path, platform::Handle& 
 bool FakeSystem::WriteToFile(platform::Handle file, std::string_view bytes) {
     const auto lock = fileLocks_.find(file);
     if (lock == fileLocks_.end() || !writers_.count(file)) return Fail(platform::kErrorInvalidHandle);
-    SceneNode(lock->second).content.append(bytes);
+    ParsedPath parsed;
+    ParsePath(lock->second, currentDirectory_, parsed);
+    const std::size_t fits = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), FreeSpace(parsed)));
+    SceneNode(lock->second).content.append(bytes.substr(0, fits));
+    return TakeSpace(parsed, fits) && (fits == bytes.size() || Fail(platform::kErrorDiskFull));
+}
+
+bool FakeSystem::FlushFile(platform::Handle file) {
+    return writers_.count(file) != 0 || Fail(platform::kErrorInvalidHandle);
+}
+
+bool FakeSystem::ReadFileVersion(const std::wstring& path, std::wstring& version) {
+    version.clear();
+    const std::optional<std::string> content = Content(path);
+    if (!content) return Fail(platform::kErrorFileNotFound);
+    const auto found = versions_.find(*content);
+    if (found == versions_.end()) return Fail(kErrorResourceTypeNotFound);
+    version = found->second;
     return true;
 }
 

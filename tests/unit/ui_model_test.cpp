@@ -21,7 +21,28 @@ struct Model : testing::Test {
     ui::Button button{form, L"Button1", {}, L"Next >", true};
     ui::CheckBox box{form, L"CheckBox1", {}, L"Bookmarks"};
     ui::RadioGroup group{form, L"RadioGroup1", {}, L"Web browser:", {L"Opera", L"Safari"}};
+    ui::ComboBox list{form, L"ComboBox1", {}};
 };
+
+// A drop-down list takes a pick of one of its items from a user who can reach it.
+TEST_F(Model, ADropDownListTakesOnlyAnItemAUserCouldPick) {
+    int picks = 0;
+    list.OnClick = [&] { ++picks; };
+    list.SetItems({L"Google Chrome \u2014 Work", L"Opera"}, 0);
+    EXPECT_TRUE(app.Select(list, 1));
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_FALSE(app.Select(list, 2));
+    EXPECT_FALSE(app.Select(list, -1));
+    list.SetVisible(false);
+    EXPECT_FALSE(app.Select(list, 0));
+    list.SetVisible(true);
+    list.SetEnabled(false);
+    EXPECT_FALSE(app.Select(list, 0));
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(picks, 1);
+    list.SetItems({}, -1);
+    EXPECT_FALSE(app.Select(list, 0));
+}
 
 TEST_F(Model, ClickReachesOnlyWhatAUserCouldClick) {
     int clicks = 0;

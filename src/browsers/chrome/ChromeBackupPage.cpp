@@ -1,10 +1,10 @@
 #include "browsers/chrome/ChromeBackupPage.h"
 
 #include "app/ItemSteps.h"
+#include "browsers/chrome/ChromeFamily.h"
+#include "browsers/chrome/ChromeKeySteps.h"
 #include "browsers/chrome/ChromeItems.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
-#include "services/PageEnvironment.h"
 
 namespace browsers {
 
@@ -28,27 +28,30 @@ const app::ItemStep kBackupItems[] = {
     {.box = 12, .tickImage = 14, .files = {L"Preferences"}},
     {.box = 13, .tickImage = 15, .files = {L"Thumbnails", L"Top Sites"}},
     {.box = 14, .tickImage = 16, .files = {L"Visited Links"}},
-    {.box = 15, .tickImage = 17, .files = {L"Web Data"}},
+    {.box = 15, .tickImage = 17, .files = {L"Web Data", L"Login Data", L"Login Data For Account"}},
     {.box = 2, .tickImage = 4, .folder = L"Cache", .ifFolderMissing = IfFolderMissing::Untick},
 };
 
 }  // namespace
 
 ChromeBackupPage::ChromeBackupPage(ui::Application& app, platform::System& system)
-    : app::ItemPage(app, system,
-                    {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
-                     L"Backup the following:", L"Backup location:", kChromeItems}) {}
+    : app::ProfileItemPage(app, system,
+                           {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
+                            L"Backup the following:", L"Backup location:", kChromeItems},
+                           ListChromeFamily) {}
 
 void ChromeBackupPage::OnNext() {
-    const services::PageEnvironment chrome =
-        services::WorkOutPageEnvironment(System(), services::Browser::Chrome, services::SearchOrder::Standard);
-    if (!chrome.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> profile = profileChoice.Chosen();
+    if (!profile) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
     // Every "Bookmarks" in the path found goes, so a user or folder name holding
     // that word leaves a profile folder that is not there.
-    if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    services::CreateFolderPath(System(), Location());
-    app::ProcessItems(*this, System(), kBackupItems, {chrome.settingsFolder, Location() + L"\\", Location()});
+    if (!services::FolderExists(System(), profile->folder)) return ShowMessage(L"Profile Folder Not Found.");
+    if (!MakeLocation()) return;
+    app::ProcessItems(*this, System(), kBackupItems, {profile->folder, Location() + L"\\", Location()});
+    // Cookie and password values are read with their folder's key.
+    if ((ItemBox(3).Checked() || ItemBox(15).Checked()) && !SaveEncryptionKey(System(), *profile, Location()))
+        ShowMessage(L"The key that reads the saved cookies and passwords could not be saved.");
     Done();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The Chrome backup page.
-#include "app/ItemPage.h"
+#include "app/ProfileItemPage.h"
 
 namespace browsers {
 
-class ChromeBackupPage : public app::ItemPage {
+class ChromeBackupPage : public app::ProfileItemPage {
 public:
     ChromeBackupPage(ui::Application& app, platform::System& system);
 

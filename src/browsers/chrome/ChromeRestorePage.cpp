@@ -1,9 +1,10 @@
 #include "browsers/chrome/ChromeRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "browsers/chrome/ChromeFamily.h"
+#include "browsers/chrome/ChromeKeySteps.h"
 #include "browsers/chrome/ChromeItems.h"
 #include "services/FileChecks.h"
-#include "services/PageEnvironment.h"
 #include "services/ProcessCheck.h"
 
 namespace browsers {
@@ -32,27 +33,34 @@ const app::ItemStep kRestoreItems[] = {
     {.box = 12, .tickImage = 14, .files = {L"Preferences"}},
     {.box = 13, .tickImage = 15, .files = {L"Thumbnails", L"Top Sites"}},
     {.box = 14, .tickImage = 16, .files = {L"Visited Links"}},
-    {.box = 15, .tickImage = 17, .files = {L"Web Data"}},
+    {.box = 15, .tickImage = 17, .files = {L"Web Data", L"Login Data", L"Login Data For Account"}},
 };
 
 }  // namespace
 
 ChromeRestorePage::ChromeRestorePage(ui::Application& app, platform::System& system)
-    : app::ItemPage(app, system,
-                    {{L"TForm9", L"Tallowbox - Restore", L"Welcome to Google Chrome Restore Wizard", ui::Picture::BannerChrome},
-                     L"Restore the following:", L"Backups location:", kChromeItems}) {}
+    : app::ProfileItemPage(app, system,
+                           {{L"TForm9", L"Tallowbox - Restore", L"Welcome to Google Chrome Restore Wizard", ui::Picture::BannerChrome},
+                            L"Restore the following:", L"Backups location:", kChromeItems},
+                           ListChromeFamily) {}
 
 void ChromeRestorePage::OnNext() {
-    if (services::IsProcessRunning(System(), L"chrome.exe")) return ShowMessage(L"Please Close Google Chrome");
-    const services::PageEnvironment chrome =
-        services::WorkOutPageEnvironment(System(), services::Browser::Chrome, services::SearchOrder::Standard);
-    if (!chrome.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> profile = profileChoice.Chosen();
+    // With nothing installed, a running Chrome is still named first.
+    const services::FamilyBrowser& browser = profile ? *profile->browser : services::ChromiumBrowsers().front();
+    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
+    if (!profile) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
     // Every "Bookmarks" in the path found goes; a folder copy onto a profile
     // folder that is not there would make one.
-    if (!services::FolderExists(System(), chrome.settingsFolder)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems,
-                      {Location() + L"\\", chrome.settingsFolder + L"\\", chrome.settingsFolder});
+    if (!services::FolderExists(System(), profile->folder)) return ShowMessage(L"Profile Folder Not Found.");
+    const app::ItemPaths paths{Location() + L"\\", profile->folder + L"\\", profile->folder, true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    KeyRestore key(System(), *profile, Location(), [this](int box) { return ItemBox(box).Checked(); });
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
+    // Said before "Finish" shows: closing the box makes the page active again.
+    const std::vector<std::wstring> unreadable = key.Apply();
+    if (!unreadable.empty()) ShowMessage(SignInAgainMessage(profile->browser->name, unreadable));
     Done();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The Chrome restore page.
-#include "app/ItemPage.h"
+#include "app/ProfileItemPage.h"
 
 namespace browsers {
 
-class ChromeRestorePage : public app::ItemPage {
+class ChromeRestorePage : public app::ProfileItemPage {
 public:
     ChromeRestorePage(ui::Application& app, platform::System& system);
 

@@ -1,13 +1,10 @@
 #include "browsers/firefox/FirefoxBackupPage.h"
 
 #include "app/ItemSteps.h"
+#include "browsers/firefox/FirefoxFamily.h"
 #include "browsers/firefox/FirefoxItems.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
-#include "services/FirefoxProfileFolder.h"
-#include "services/PageEnvironment.h"
 #include "services/ProcessCheck.h"
-#include "services/ProfilesIni.h"
 
 namespace browsers {
 
@@ -51,21 +48,23 @@ const app::ItemStep kBackupItems[] = {
 }  // namespace
 
 FirefoxBackupPage::FirefoxBackupPage(ui::Application& app, platform::System& system)
-    : app::ItemPage(app, system,
-                    {{L"TForm4", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard", ui::Picture::BannerFirefox, kBackLeft},
-                     L"Backup the following:", L"Backup location:", kFirefoxItems}) {}
+    : app::ProfileItemPage(app, system,
+                           {{L"TForm4", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard", ui::Picture::BannerFirefox, kBackLeft},
+                            L"Backup the following:", L"Backup location:", kFirefoxItems},
+                           [](platform::System& system) {
+                               return ListFirefoxFamily(system, services::SearchOrder::FirefoxBackup);
+                           }) {}
 
 void FirefoxBackupPage::OnNext() {
-    if (services::IsProcessRunning(System(), L"firefox.exe")) return ShowMessage(L"Please Close Firefox");
-    const services::PageEnvironment firefox =
-        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::FirefoxBackup);
-    if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> chosen = profileChoice.Chosen();
+    // With nothing installed, a running Firefox is still named first.
+    const services::FamilyBrowser& browser = chosen ? *chosen->browser : services::FirefoxBrowsers().front();
+    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
+    if (!chosen) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    // The items are read where the profile lies; the profile keeps its name.
-    const std::wstring profile = services::FirefoxProfileFolder(
-        firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
+    const std::wstring profile = FirefoxProfilePath(*chosen);
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});
     Done();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The Firefox backup page.
-#include "app/ItemPage.h"
+#include "app/ProfileItemPage.h"
 
 namespace browsers {
 
-class FirefoxBackupPage : public app::ItemPage {
+class FirefoxBackupPage : public app::ProfileItemPage {
 public:
     FirefoxBackupPage(ui::Application& app, platform::System& system);
 

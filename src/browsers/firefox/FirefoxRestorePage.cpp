@@ -1,12 +1,10 @@
 #include "browsers/firefox/FirefoxRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "browsers/firefox/FirefoxFamily.h"
 #include "browsers/firefox/FirefoxItems.h"
 #include "services/FileChecks.h"
-#include "services/FirefoxProfileFolder.h"
-#include "services/PageEnvironment.h"
 #include "services/ProcessCheck.h"
-#include "services/ProfilesIni.h"
 
 namespace browsers {
 
@@ -47,21 +45,26 @@ const app::ItemStep kRestoreItems[] = {
 }  // namespace
 
 FirefoxRestorePage::FirefoxRestorePage(ui::Application& app, platform::System& system)
-    : app::ItemPage(app, system,
-                    {{L"TForm5", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard", ui::Picture::BannerFirefox},
-                     L"Restore the following:", L"Backups location:", kFirefoxItems}) {}
+    : app::ProfileItemPage(app, system,
+                           {{L"TForm5", L"Tallowbox - Restore", L"Welcome to Firefox Restore Wizard", ui::Picture::BannerFirefox},
+                            L"Restore the following:", L"Backups location:", kFirefoxItems},
+                           [](platform::System& system) {
+                               return ListFirefoxFamily(system, services::SearchOrder::Standard);
+                           }) {}
 
 void FirefoxRestorePage::OnNext() {
-    if (services::IsProcessRunning(System(), L"firefox.exe")) return ShowMessage(L"Please Close Firefox");
-    const services::PageEnvironment firefox =
-        services::WorkOutPageEnvironment(System(), services::Browser::Firefox, services::SearchOrder::Standard);
-    if (!firefox.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> chosen = profileChoice.Chosen();
+    // With nothing installed, a running Firefox is still named first.
+    const services::FamilyBrowser& browser = chosen ? *chosen->browser : services::FirefoxBrowsers().front();
+    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
+    if (!chosen) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    const std::wstring profile = services::FirefoxProfileFolder(
-        firefox.settingsFolder, services::ReadProfileInUsePath(System(), firefox.settingsFilePath));
+    const std::wstring profile = FirefoxProfilePath(*chosen);
     // A folder copy onto a missing profile would become the profile itself.
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    app::ProcessItems(*this, System(), kRestoreItems, {Location() + L"\\", profile + L"\\", profile});
+    const app::ItemPaths paths{Location() + L"\\", profile + L"\\", profile, true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The Firefox restore page.
-#include "app/ItemPage.h"
+#include "app/ProfileItemPage.h"
 
 namespace browsers {
 
-class FirefoxRestorePage : public app::ItemPage {
+class FirefoxRestorePage : public app::ProfileItemPage {
 public:
     FirefoxRestorePage(ui::Application& app, platform::System& system);
 

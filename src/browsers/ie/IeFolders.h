@@ -3,6 +3,7 @@
 // in, for the Windows generation of the page environment.
 #include <string>
 
+#include "platform/System.h"
 #include "services/PageEnvironment.h"
 
 namespace browsers::ie {
@@ -17,5 +18,12 @@ struct IeFolders {
 // "Microsoft\Windows" folder; every other generation: "Documents and
 // Settings", with the cookies in the profile folder itself.
 IeFolders WorkOutIeFolders(const services::PageEnvironment& environment);
+
+// Whether a restore from location would put "Cookies" or "Favorites" (those
+// asked for that the location holds) into a profile folder that is not there:
+// the folder built from the logon name is missing for a domain account whose
+// folder is "name.DOMAIN", and the copy would make a stray one.
+bool ProfileFolderMissing(platform::System& system, const IeFolders& folders, const std::wstring& location,
+                          bool cookies, bool favorites);
 
 }  // namespace browsers::ie

@@ -6,7 +6,6 @@
 #include "browsers/ie/IeFolders.h"
 #include "browsers/ie/IeItems.h"
 #include "browsers/ie/IeKeys.h"
-#include "services/CreateFolderPath.h"
 #include "services/PageEnvironment.h"
 
 namespace browsers {
@@ -50,7 +49,7 @@ void InternetExplorerBackupPage::OnNext() {
         System(), services::Browser::InternetExplorer, services::SearchOrder::InternetExplorerBackup);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     app::ProcessItems(*this, System(), BackupItems(ie::WorkOutIeFolders(ie)), {L"", Location() + L"\\", Location()});
     Done();
 }

@@ -51,7 +51,13 @@ void InternetExplorerRestorePage::OnNext() {
         System(), services::Browser::InternetExplorer, services::SearchOrder::Standard);
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
-    app::ProcessItems(*this, System(), RestoreItems(ie::WorkOutIeFolders(ie)), {Location() + L"\\", L"", L""});
+    const ie::IeFolders folders = ie::WorkOutIeFolders(ie);
+    const std::vector<app::ItemStep> items = RestoreItems(folders);
+    const app::ItemPaths paths{Location() + L"\\", L"", L"", true};
+    if (!app::RequireSomethingToRestore(*this, System(), {{items, paths}})) return;
+    if (ie::ProfileFolderMissing(System(), folders, Location(), ItemBox(2).Checked(), ItemBox(4).Checked()))
+        return ShowMessage(L"Profile Folder Not Found.");
+    app::ProcessItems(*this, System(), items, paths);
     Done();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/ItemSteps.h"
 #include "browsers/opera/OperaItems.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
 #include "services/TextReplace.h"
@@ -72,7 +71,7 @@ void OperaBackupPage::OnNext() {
     const std::wstring& profile = opera.settingsFolder;
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
     const std::wstring operaFolder = services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"profile\\speeddial.ini");
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     const std::wstring to = Location() + L"\\";
     app::ProcessItems(*this, System(), kBeforeMail, {profile, to, Location()});
     app::ProcessItems(*this, System(), kMail, {operaFolder, to, Location()});

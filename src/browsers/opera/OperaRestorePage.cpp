@@ -66,9 +66,14 @@ void OperaRestorePage::OnNext() {
     const std::wstring operaFolder =
         services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"\\profile\\speeddial.ini");
     const std::wstring from = Location() + L"\\";
-    app::ProcessItems(*this, System(), kBeforeMail, {from, profile + L"\\", profile});
-    app::ProcessItems(*this, System(), kMail, {from, operaFolder + L"\\", operaFolder});
-    app::ProcessItems(*this, System(), kAfterMail, {from, profile + L"\\", profile});
+    const app::ItemPaths intoProfile{from, profile + L"\\", profile, true};
+    const app::ItemPaths intoOpera{from, operaFolder + L"\\", operaFolder, true};
+    if (!app::RequireSomethingToRestore(
+            *this, System(), {{kBeforeMail, intoProfile}, {kMail, intoOpera}, {kAfterMail, intoProfile}}))
+        return;
+    app::ProcessItems(*this, System(), kBeforeMail, intoProfile);
+    app::ProcessItems(*this, System(), kMail, intoOpera);
+    app::ProcessItems(*this, System(), kAfterMail, intoProfile);
     Done();
 }
 

@@ -2,7 +2,6 @@
 
 #include "browsers/safari/SafariItems.h"
 #include "browsers/safari/SafariSteps.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
 #include "services/TextReplace.h"
@@ -25,7 +24,7 @@ void SafariBackupPage::OnNext() {
     if (!services::FolderExists(System(), safariFolder)) return ShowMessage(L"Profile Folder Not Found.");
     const std::wstring appleFolder =
         services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"Safari\\Bookmarks.plist");
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     const std::wstring to = Location() + L"\\";
     app::ProcessItems(*this, System(), kSafariBeforePreferences, {safariFolder, to, Location()});
     app::ProcessItems(*this, System(), kSafariPreferences, {appleFolder, to, Location()});

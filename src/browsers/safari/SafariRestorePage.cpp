@@ -27,9 +27,16 @@ void SafariRestorePage::OnNext() {
     const std::wstring appleFolder =
         services::ReplaceAllIgnoreCase(safari.settingsFilePath, L"\\Safari\\Bookmarks.plist");
     const std::wstring from = Location() + L"\\";
-    app::ProcessItems(*this, System(), kSafariBeforePreferences, {from, safariFolder + L"\\", safariFolder});
-    app::ProcessItems(*this, System(), kSafariPreferences, {from, appleFolder + L"\\", appleFolder});
-    app::ProcessItems(*this, System(), kSafariAfterPreferences, {from, safariFolder + L"\\", safariFolder});
+    const app::ItemPaths intoSafari{from, safariFolder + L"\\", safariFolder, true};
+    const app::ItemPaths intoApple{from, appleFolder + L"\\", appleFolder, true};
+    if (!app::RequireSomethingToRestore(*this, System(),
+                                        {{kSafariBeforePreferences, intoSafari},
+                                         {kSafariPreferences, intoApple},
+                                         {kSafariAfterPreferences, intoSafari}}))
+        return;
+    app::ProcessItems(*this, System(), kSafariBeforePreferences, intoSafari);
+    app::ProcessItems(*this, System(), kSafariPreferences, intoApple);
+    app::ProcessItems(*this, System(), kSafariAfterPreferences, intoSafari);
     Done();
 }
 

@@ -3,7 +3,6 @@
 #include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
 #include "browsers/safe/SafeIeSteps.h"
-#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/ProcessCheck.h"
 
@@ -28,7 +27,7 @@ void SafeBackupPage::OnNext() {
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (ie) {
-        services::CreateFolderPath(System(), Location());
+        if (!MakeLocation()) return;
         const bool copied = app::ProcessSteps(*this, System(), SafeIeBackupSteps(ie::WorkOutIeFolders(found)),
                                               {L"", Location() + L"\\", Location()});
         return FinishJob(browser->tickImage, copied);
@@ -36,7 +35,7 @@ void SafeBackupPage::OnNext() {
     const std::wstring tree = SafeHome(found, *browser) + L"\\" + browser->tree;
     if (!services::FolderExists(System(), tree)) return ShowMessage(L"Profile Folder Not Found.");
     // Copied onto a missing location, the tree would become the location itself.
-    services::CreateFolderPath(System(), Location());
+    if (!MakeLocation()) return;
     FinishJob(browser->tickImage, app::CopyFolderAs(browser->copy, *this, System(), tree, Location()) == 0);
 }
 

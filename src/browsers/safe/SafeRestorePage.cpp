@@ -5,6 +5,7 @@
 #include "browsers/safe/SafeIeSteps.h"
 #include "services/FileChecks.h"
 #include "services/FirefoxProfileFolder.h"
+#include "services/ItemFileCopy.h"
 #include "services/ProcessCheck.h"
 #include "services/ProfilesIni.h"
 
@@ -29,9 +30,15 @@ void SafeRestorePage::OnNext() {
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (browser->browser == services::Browser::InternetExplorer) {
-        const bool copied = app::ProcessSteps(*this, System(), SafeIeRestoreSteps(ie::WorkOutIeFolders(found)),
-                                              {Location() + L"\\", L"", L""});
-        return FinishJob(browser->tickImage, copied);
+        const ie::IeFolders folders = ie::WorkOutIeFolders(found);
+        const std::vector<app::ItemStep> steps = SafeIeRestoreSteps(folders);
+        const app::ItemPaths paths{Location() + L"\\", L"", L"", true};
+        // Without any of its hive files and folders the location holds no safe
+        // backup; without the profile folder the copies would make one.
+        if (!app::HoldsSomethingToRestore(System(), nullptr, {{steps, paths}}) ||
+            ie::ProfileFolderMissing(System(), folders, Location(), true, true))
+            return ShowMessage(L"Profile Folder Not Found.");
+        return FinishJob(browser->tickImage, app::ProcessSteps(*this, System(), steps, paths));
     }
     const std::wstring home = SafeHome(found, *browser);
     const std::wstring saved = Location() + L"\\" + browser->tree;
@@ -46,7 +53,11 @@ void SafeRestorePage::OnNext() {
         firefox ? services::FirefoxProfileFolder(found.settingsFolder,
                                                  services::ReadProfileInUsePath(System(), found.settingsFilePath))
                 : std::wstring{};
-    const bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
+    bool copied = app::CopyFolderAs(browser->copy, *this, System(), saved, home) == 0;
+    // A live journal beside a restored database would be replayed onto it.
+    // After a copy that failed somewhere, a live file may have stayed, and its
+    // journal with it.
+    if (copied) copied = services::RemoveStaleCompanions(System(), saved, home + L"\\" + browser->tree, &CopyReport());
     // Firefox rebuilds its extension cache from the restored extensions.
     if (firefox) System().DeleteFile(profile + L"\\extensions.cache");
     FinishJob(browser->tickImage, copied);

@@ -21,6 +21,13 @@ public:
     std::wstring OwnExeName() const override { return kOwnExe; }
     std::string Differs(Deviation) const override { return {}; }
 
+    std::wstring SmallVolumeFolder(std::string&) override {
+        system_.AddDrive(L'S');
+        system_.FillDiskAfter(L"S:", kSmallVolumeBytes);
+        system_.MakeFolder(L"S:\\case");
+        return L"S:\\case";
+    }
+
 private:
     static constexpr const wchar_t* kScratch = L"C:\\scratch";
     static constexpr const wchar_t* kOwnExe = L"contract_fake.exe";

@@ -2,6 +2,7 @@
 // What the contract suite needs from a backend: the System under test and a
 // clean place to work in. Each backend links its own MakeContractBackend in
 // beside the suite: the in-memory fake natively, the real calls under Wine.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ enum class Deviation {
     ReadOnlyTargetOverwritten,  // a read-only file is written over
 };
 
+constexpr std::uint64_t kSmallVolumeBytes = 256 * 1024;
+
 class ContractBackend {
 public:
     virtual ~ContractBackend() = default;
@@ -30,6 +33,9 @@ public:
     virtual std::wstring ScratchKey() const = 0;
     // The executable name under which this test program shows in a process snapshot.
     virtual std::wstring OwnExeName() const = 0;
+    // A fresh folder on a volume with at most kSmallVolumeBytes free, removed
+    // afterwards; empty when the backend was given no such volume (why says why).
+    virtual std::wstring SmallVolumeFolder(std::string& why) = 0;
     // Empty when the backend behaves as Windows does; otherwise why it does not.
     virtual std::string Differs(Deviation deviation) const = 0;
 };

@@ -18,6 +18,7 @@ protected:
 
     platform::System& sys() { return backend_->System(); }
     const ContractBackend& backend() const { return *backend_; }
+    std::wstring SmallVolumeFolder(std::string& why) { return backend_->SmallVolumeFolder(why); }
 
     // A path inside the scratch folder; empty gives the folder itself.
     std::wstring At(const std::wstring& relative = {}) const {

@@ -108,5 +108,12 @@ TEST_F(SystemTest, ErrorTextsAreOneMessageWithoutLineEnd) {
     }
 }
 
+// A key that another user or machine protected reads as such bytes.
+TEST_F(SystemTest, DataProtectionRefusesBytesItDidNotProtect) {
+    std::string plain = "untouched";
+    EXPECT_FALSE(sys().UnprotectData(std::string("\x01\x00\x00\x00 not a protected blob", 25), plain));
+    EXPECT_FALSE(sys().UnprotectData("", plain));
+}
+
 }  // namespace
 }  // namespace contract

@@ -67,6 +67,7 @@ public:
     ~Win32ContractBackend() override {
         ::SetCurrentDirectoryW(previousDirectory_.c_str());
         RemoveTree(L"\\\\?\\" + scratch_);   // the long form reaches the deep cases too
+        if (!small_.empty()) RemoveTree(small_);
         system_.RegDeleteTree(key_);
         ::RegDeleteKeyW(HKEY_CURRENT_USER, kKeyParent);  // only once no other run's key is left
     }
@@ -80,6 +81,20 @@ public:
         const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH + 1);
         const std::wstring full(path, length);
         return full.substr(full.find_last_of(L"\\/") + 1);
+    }
+
+    // The test's wrapper (tests/small-volume) mounts a small volume and names
+    // its drive in TALLOWBOX_SMALL_VOLUME.
+    std::wstring SmallVolumeFolder(std::string& why) override {
+        wchar_t drive[16];
+        const DWORD length = ::GetEnvironmentVariableW(L"TALLOWBOX_SMALL_VOLUME", drive, 16);
+        if (length == 0 || length >= 16) {
+            why = "no small volume given: this case runs through tests/small-volume";
+            return {};
+        }
+        small_ = std::wstring(drive, length) + L"\\contract-" + UniqueName();
+        ::CreateDirectoryW(small_.c_str(), nullptr);
+        return small_;
     }
 
     std::string Differs(Deviation deviation) const override {
@@ -106,6 +121,7 @@ private:
     std::wstring previousDirectory_;
     std::wstring scratch_;
     std::wstring key_;
+    std::wstring small_;
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(ItemSteps, APageWithoutBoxesRunsEveryStepInOrder) {
     };
     app::ProcessSteps(page, wizard.system, steps, {L"C:\\ie\\", L"C:\\out\\", L"C:\\out"});
 
-    EXPECT_EQ(wizard.system.Journal(), (std::vector<std::wstring>{L"save " + kKey + L" > C:\\out\\set.reg",
+    EXPECT_EQ(wizard.system.Journal(), (std::vector<std::wstring>{L"save " + kKey + L" > C:\\out\\set.reg.tallowbox-new",
                                                                    L"sleep 2000",
                                                                    L"copy C:\\ie\\Cookies\\ann@site.txt > C:\\out\\Cookies\\ann@site.txt"}));
     EXPECT_EQ(wizard.system.TreeListing(L"C:\\out\\Cookies"), "ann@site.txt = cookie\n");

@@ -62,6 +62,7 @@ void Server(fake::FakeSystem& system) {
     system.ServeWeb(kInfo, Ok(Page("1.2.0")));
     system.ServeWeb(kDownload, Ok(kProgram));
     system.SignContent(kProgram, app::build::kSigner);
+    system.SetFileVersion(kProgram, L"1.2.0.0");
 }
 
 struct Update : Wizard {
@@ -132,7 +133,7 @@ TEST(UpdatePage, DownloadsIntoTheCurrentDirectoryWithTheBarFollowingAndStartsThe
     EXPECT_EQ(update.backend.ServedMessages(), 3) << "the windows paint after every block";
     ASSERT_EQ(update.system.Starts().size(), 1u);
     EXPECT_EQ(update.system.Starts()[0].path, L"C:\\Programs\\Tallowbox.exe");
-    EXPECT_EQ(update.system.Starts()[0].parameters, L"/update");
+    EXPECT_EQ(update.system.Starts()[0].parameters, L"") << "the page's run parameters come unauthenticated";
     EXPECT_TRUE(update.system.Starts()[0].held) << "nobody may change the file between check and start";
     EXPECT_EQ(update.system.OpenHandleCount(), 0u);
     EXPECT_EQ(update.backend.MessageTexts(), (Texts{kAvailable, kChangelog}));
@@ -224,6 +225,42 @@ TEST(UpdatePage, AFileThatFailsTheSignatureCheckIsDeletedAndNeverStarted) {
     }
 }
 
+// The file is checked under its passing name; a refused one replaces nothing,
+// even a file of the name the page gave. A maker-signed program must also be
+// the version the page announced, newer than this one.
+TEST(UpdatePage, ARefusedFileLeavesAFileOfItsNameAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(fake::FakeSystem&)> scene;
+    };
+    const Case cases[] = {
+        {"unsigned", [](fake::FakeSystem& s) { s.SignContent(kProgram, L"CN=Someone Else"); }},
+        {"an older signed program", [](fake::FakeSystem& s) { s.SetFileVersion(kProgram, L"1.0.0.0"); }},
+        {"a signed program of another version than announced",
+         [](fake::FakeSystem& s) { s.SetFileVersion(kProgram, L"1.3.0.0"); }},
+        {"a signed program without a version resource",
+         [](fake::FakeSystem& s) {
+             s.ServeWeb(kDownload, Ok(kProgram + "x"));
+             s.SignContent(kProgram + "x", app::build::kSigner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Update update(
+            [&c](fake::FakeSystem& system) {
+                Server(system);
+                system.ServeWeb(kInfo, Ok(Page("1.2.0", "Tallowbox.exe")));
+                system.PutFile(L"C:\\Programs\\Tallowbox.exe", "the user's own file");
+                c.scene(system);
+            },
+            {ui::kIdYes, ui::kIdNo});
+        EXPECT_FALSE(update.Started());
+        EXPECT_EQ(update.system.TreeListing(L"C:\\Programs"), "Tallowbox.exe = the user's own file\n");
+        EXPECT_EQ(update.backend.MessageTexts().back(), kCannotDownload);
+        EXPECT_EQ(update.system.OpenHandleCount(), 0u);
+    }
+}
+
 TEST(UpdatePage, ABrokenDownloadLeavesTheOldFileAsItWas) {
     Update update(
         [](fake::FakeSystem& system) {
@@ -293,6 +330,15 @@ TEST(UpdatePage, RedirectionsAreFollowedWithinTheirRules) {
              s.ServeWeb(kInfo, Status(302, mirror));
              s.ServeWeb(mirror, Ok(Page("1.2.0", "Update.exe", "http://files.example.test/latest")));
              s.ServeWeb(L"http://files.example.test/latest", Status(301, kDownload));
+         },
+         true},
+        {"relative server redirections: from the host's root and beside the page",
+         [&](fake::FakeSystem& s) {
+             s.ServeWeb(kInfo, Status(302, L"/moved/update.html"));
+             const std::wstring moved = kInfo.substr(0, kInfo.find(L'/', 7)) + L"/moved/update.html";
+             s.ServeWeb(moved, Ok(Page("1.2.0", "Update.exe", "http://files.example.test/dl/latest?x=1")));
+             s.ServeWeb(L"http://files.example.test/dl/latest?x=1", Status(301, L"Tallowbox-1.2.0.exe"));
+             s.ServeWeb(L"http://files.example.test/dl/Tallowbox-1.2.0.exe", Status(301, L"//files.example.test/Tallowbox-1.2.0.exe"));
          },
          true},
         {"a loop", [&](fake::FakeSystem& s) {

@@ -1,6 +1,8 @@
 // The Chrome backup and restore pages' jobs on the in-memory Windows.
 #include <gtest/gtest.h>
 
+#include "app/ItemSteps.h"
+
 #include "platform/Text.h"
 #include "unit/browsers/BrowserScenes.h"
 
@@ -17,7 +19,7 @@ std::wstring PutLiveProfile(fake::FakeSystem& system, const Generation& generati
     system.AddDrive(L'D');
     const std::wstring profile = ChromeFolder(generation.local);
     PutEntries(system, profile, kChromeFiles, kChromeFolders, "live");
-    system.PutFile(profile + L"Login Data", "not an item");
+    system.PutFile(profile + L"Login Data", "passwords");
     return profile;
 }
 
@@ -45,8 +47,9 @@ TEST(ChromeBackup, SavesEveryItemIntoANewLocationAndCacheOnlyThroughSelectAll) {
             if (selectAll) wizard.Click(L"TForm8", L"Select All");
             RunAgain(wizard, L"TForm8", L"D:\\backups\\ann\\chrome");
 
-            EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\chrome"),
-                      ListingOf(wizard.system, profile, Entries(selectAll)));
+            std::set<std::wstring> saved = Entries(selectAll);
+            saved.insert(L"Login Data");  // with "Web Data"
+            EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\chrome"), ListingOf(wizard.system, profile, saved));
             EXPECT_EQ(wizard.system.TreeListing(profile), profileBefore);
             std::set<int> ticks = kAllButCache;
             if (selectAll) ticks.insert(4);
@@ -154,9 +157,10 @@ TEST(ChromeRestore, CacheIsCopiedUnderItsOwnNameWithoutRenamingAnything) {
             EXPECT_EQ(VisibleTicks(wizard, L"TForm9"), std::set<int>{4});
             EXPECT_EQ(TickedBoxes(wizard, L"TForm9"), std::set<int>{2});
         } else {
+            // Nothing of the ticked item is there: the page says so and changes nothing.
             EXPECT_EQ(wizard.system.TreeListing(kProfile), profileBefore);
             EXPECT_TRUE(VisibleTicks(wizard, L"TForm9").empty());
-            EXPECT_TRUE(TickedBoxes(wizard, L"TForm9").empty());
+            EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{app::kNothingToRestore});
         }
     }
 }

@@ -1,6 +1,7 @@
 // The Firefox restore page's job on the in-memory Windows.
 #include <gtest/gtest.h>
 
+#include "app/ItemSteps.h"
 #include "unit/browsers/BrowserScenes.h"
 
 namespace {
@@ -80,20 +81,23 @@ TEST(FirefoxRestore, EachItemWritesBackItsOwnEntries) {
     }
 }
 
-// An empty location still shows the ticks of the items with files; a missing
-// "extensions" or "searchplugins" unticks its box and keeps its tick; a
-// missing "preferences" changes nothing; a missing "chrome" leaves its box
-// ticked without a tick. The extension cache stays without a restored folder.
-TEST(FirefoxRestore, AnEmptyBackupChangesNothingAndFollowsTheGuards) {
+// A backup with "prefs.js" alone: only "Preferences" restores and shows its
+// tick; the items none of whose entries are there show none. A missing
+// "extensions" or "searchplugins" unticks its box; a missing "preferences"
+// or "chrome" leaves its box ticked. The extension cache stays without a
+// restored folder.
+TEST(FirefoxRestore, ABackupWithOneFileTicksItsItemAlone) {
     support::Wizard wizard([](fake::FakeSystem& system) {
         PutProfileAndBackup(system);
-        system.MakeFolder(L"D:\\empty");
+        system.PutFile(L"D:\\partial\\prefs.js", "saved prefs");
     });
-    const std::string profileBefore = wizard.system.TreeListing(kProfile);
-    const std::wstring page = RunJob(wizard, L"Restore", L"Firefox", L"D:\\empty");
+    std::string profileBefore = wizard.system.TreeListing(kProfile);
+    const std::wstring page = RunJob(wizard, L"Restore", L"Firefox", L"D:\\partial");
 
+    EXPECT_EQ(wizard.system.Content(kProfile + L"\\prefs.js"), "saved prefs");
+    wizard.system.PutFile(kProfile + L"\\prefs.js", Content(L"prefs.js", "live"));
     EXPECT_EQ(wizard.system.TreeListing(kProfile), profileBefore);
-    EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{9}));
     EXPECT_EQ(TickedBoxes(wizard, page), (std::set<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15}));
     EXPECT_TRUE(Finished(wizard, page));
 }
@@ -105,9 +109,9 @@ TEST(FirefoxRestore, TheBackupPagesPlaceholderIsALocation) {
     const std::string profileBefore = wizard.system.TreeListing(kProfile);
     const std::wstring page = RunJob(wizard, L"Restore", L"Firefox", L"Backup location:");
 
-    EXPECT_TRUE(wizard.backend.MessageTexts().empty());
+    EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{app::kNothingToRestore});
     EXPECT_EQ(wizard.system.TreeListing(kProfile), profileBefore);
-    EXPECT_TRUE(Finished(wizard, page));
+    EXPECT_FALSE(Finished(wizard, page));
 }
 
 }  // namespace

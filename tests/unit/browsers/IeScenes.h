@@ -78,8 +78,9 @@ inline IePlaces PutIe(fake::FakeSystem& system, const Generation& generation, co
     return places;
 }
 
+// A key is saved beside its hive file and then takes the file's place.
 inline std::wstring Saved(const Key& key, const std::wstring& location = L"D:\\out") {
-    return L"save " + key.key + L" > " + location + L"\\" + key.file;
+    return L"save " + key.key + L" > " + location + L"\\" + key.file + platform::kTemporarySuffix;
 }
 inline std::wstring Restored(const Key& key) { return L"restore " + key.key + L" < D:\\backup\\" + key.file; }
 

@@ -2,6 +2,8 @@
 // Windows: registry keys as hive files, three folders, the pauses between.
 #include <gtest/gtest.h>
 
+#include "app/ItemSteps.h"
+
 #include "platform/Text.h"
 #include "unit/browsers/IeScenes.h"
 
@@ -204,22 +206,24 @@ TEST(IeRestore, TheTopLevelCookieIndexStaysOut) {
     }
 }
 
-// A location without a backup: key items tick without restoring anything,
-// folder items are unticked; "rec.reg" is tried before "Recovery" is missed.
+// A location without a backup restores nothing and says so: no key item
+// ticks, no box is unticked, no pause is made.
 TEST(IeRestore, ALocationWithoutBackupRestoresNothing) {
     support::Wizard wizard([](fake::FakeSystem& system) { PutIe(system, Vista(), "live"); });
     wizard.system.MakeFolder(L"D:\\backup");
     const std::string registryBefore = RegistryOfIe(wizard.system);
     RunJob(wizard, L"Restore", L"Internet Explorer", L"D:\\backup");
 
-    EXPECT_EQ(wizard.system.Journal(), (Journal{kPause, kPause, kPause, kPause}));
+    EXPECT_EQ(wizard.backend.MessageTexts(), std::vector<std::wstring>{app::kNothingToRestore});
+    EXPECT_EQ(wizard.system.Journal(), Journal{});
     EXPECT_EQ(RegistryOfIe(wizard.system), registryBefore);
-    EXPECT_EQ(TickedBoxes(wizard, L"TForm7"), (std::set<int>{1, 5, 6, 8, 9, 10}));
-    EXPECT_EQ(VisibleTicks(wizard, L"TForm7"), (std::set<int>{3, 7, 8, 10, 11, 12}));
-    EXPECT_TRUE(Finished(wizard, L"TForm7"));
+    EXPECT_EQ(TickedBoxes(wizard, L"TForm7"), (std::set<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(VisibleTicks(wizard, L"TForm7"), std::set<int>{});
+    EXPECT_FALSE(Finished(wizard, L"TForm7"));
 }
 
-// A save or restore the system refuses shows the system's text; the job goes on.
+// A save or restore the system refuses shows the system's text and withholds
+// its item's tick; the job goes on.
 TEST(IePages, ARefusedSaveOrRestoreShowsTheSystemsTextAndTheJobGoesOn) {
     const struct {
         const wchar_t* operation;
@@ -254,14 +258,18 @@ TEST(IePages, ARefusedSaveOrRestoreShowsTheSystemsTextAndTheJobGoesOn) {
             EXPECT_EQ(wizard.system.RegistryListing(kHistory.key), historyBefore);
             EXPECT_EQ(wizard.system.RegistryString(kLinks.key, L"Value"), L"live links.reg") << "later items restored";
         }
-        EXPECT_EQ(VisibleTicks(wizard, page), kAllTicks);
+        std::set<int> ticks = kAllTicks;
+        // History; on the backup page its tick from the first backup stays.
+        if (std::wstring(run.operation) == L"Restore") ticks.erase(7);
+        EXPECT_EQ(VisibleTicks(wizard, page), ticks);
         EXPECT_TRUE(Finished(wizard, page));
     }
 }
 
 // Without the backup or restore privilege (no administrator rights) the job
-// ends at the first key it reaches, saying what to do; the folders before it stay done.
-TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
+// ends before its first step, saying what to do: the folders that come before
+// the first ticked key are not half done.
+TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobBeforeItsFirstStep) {
     for (const wchar_t* operation : {L"Backup", L"Restore"}) {
         SCOPED_TRACE(operation);
         const bool backup = std::wstring(operation) == L"Backup";
@@ -287,20 +295,14 @@ TEST(IePages, ATokenWithoutThePrivilegeEndsTheJobAtTheFirstKey) {
                                             L" Internet Explorer's registry settings needs Tallowbox to be started "
                                             L"with \"Run as administrator\".\n\n"
                                             L"Not all privileges or groups referenced are assigned to the caller."});
-        const Journal folders =
-            backup ? Joined({Copies(places.cookiesParent + L"\\Cookies", L"D:\\backup\\Cookies", kCookieFiles),
-                             Copies(places.profile + L"\\Favorites", L"D:\\backup\\Favorites", kFolderFiles)})
-                   : Joined({Copies(L"D:\\backup\\Cookies", places.cookiesParent + L"\\Cookies", kCookieFilesBelowIndex),
-                             Copies(L"D:\\backup\\Favorites", places.profile + L"\\Favorites", kFolderFiles)});
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), folders)
-            << "the two folders, no key, no pause";
+        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), Journal{})
+            << "no folder, no key, no pause";
         if (backup) {
-            EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), (std::set<std::wstring>{L"Cookies", L"Favorites"}));
+            EXPECT_EQ(TopLevel(wizard.system, L"D:\\backup"), std::set<std::wstring>{});
         } else {
-            EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"),
-                      Content(L"Favorites\\top.dat", "live"));
+            EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"), "changed");
         }
-        EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{4, 6}));
+        EXPECT_EQ(VisibleTicks(wizard, page), std::set<int>{});
         EXPECT_FALSE(Finished(wizard, page));
         EXPECT_FALSE(wizard.system.PrivilegeEnabled(L"SeBackupPrivilege"));
         EXPECT_FALSE(wizard.system.PrivilegeEnabled(L"SeRestorePrivilege"));

@@ -101,7 +101,8 @@ TEST(JobPreconditions, OnlyTheBrowserItselfStopsAJob) {
             system.AddDrive(L'D');
             system.SetProcesses({run.running});
             PutBrowser(system, run.browser);
-            system.MakeFolder(L"D:\\backup");
+            system.PutFile(L"D:\\backup\\Bookmarks", "{}");
+            system.PutFile(L"D:\\backup\\prefs.js", "prefs");
         });
         const std::wstring page = RunJob(wizard, run.operation, run.browser, run.location);
         EXPECT_TRUE(wizard.backend.MessageTexts().empty());

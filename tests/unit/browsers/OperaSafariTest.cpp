@@ -140,16 +140,17 @@ TEST(OperaAndSafariRestore, EachItemWritesBackItsOwnEntries) {
     }
 }
 
-// A location that holds no backup: the folder items are unticked and the
-// browser's folders untouched; the file items show their ticks.
+// A location that holds one file of the first item: the folder items are
+// unticked and the browser's folders untouched; the other file items, with
+// nothing in the location, show no tick.
 TEST(OperaAndSafariRestore, MissingBackupFoldersUntickTheirBoxes) {
     const struct {
         const BesideLayout& browser;
+        std::wstring file;   // the first item's
         std::set<int> ticked;
-        std::set<int> ticks;
     } cases[] = {
-        {Opera(), {1, 2, 3, 4, 5, 6, 11, 12, 13, 17, 18}, {3, 4, 5, 6, 7, 8, 13, 14, 15, 19, 20}},
-        {Safari(), {1, 3, 5, 6, 7, 9}, {3, 5, 7, 8, 9, 11}},
+        {Opera(), L"opera6.adr", {1, 2, 3, 4, 5, 6, 11, 12, 13, 17, 18}},
+        {Safari(), L"Bookmarks.plist", {1, 3, 5, 6, 7, 9}},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(platform::ToUtf8(run.browser.browser));
@@ -157,14 +158,14 @@ TEST(OperaAndSafariRestore, MissingBackupFoldersUntickTheirBoxes) {
             UseGeneration(system, Vista());
             system.AddDrive(L'D');
             run.browser.Put(system, Vista().local, "live");
-            system.MakeFolder(L"D:\\empty");
+            system.PutFile(L"D:\\partial\\" + run.file, Content(run.file, "live"));
         });
         const std::string before = wizard.system.TreeListing(run.browser.Parent(Vista().local));
-        const std::wstring page = RunJob(wizard, L"Restore", run.browser.browser, L"D:\\empty");
+        const std::wstring page = RunJob(wizard, L"Restore", run.browser.browser, L"D:\\partial");
 
         EXPECT_EQ(wizard.system.TreeListing(run.browser.Parent(Vista().local)), before);
         EXPECT_EQ(TickedBoxes(wizard, page), run.ticked);
-        EXPECT_EQ(VisibleTicks(wizard, page), run.ticks);
+        EXPECT_EQ(VisibleTicks(wizard, page), std::set<int>{3});
         EXPECT_TRUE(Finished(wizard, page));
     }
 }

@@ -205,22 +205,21 @@ TEST(CommandRun, ARefusalChangesNothingAndSaysWhy) {
 
 // Without the backup privilege the first key ends the job: before anything
 // was copied that is a refusal; after some items it is their failure.
-TEST(CommandRun, AMissingPrivilegeRefusesOrFailsTheItemItEnds) {
+// The privilege is checked before the first item, wherever the item that
+// needs it stands in the list.
+TEST(CommandRun, AMissingPrivilegeRefusesBeforeAnythingIsCopied) {
     auto wizard = support::Wizard([](fake::FakeSystem& system) { PutIe(system, Vista(), "live"); });
     wizard.system.SetPrivilegeHeld(L"SeBackupPrivilege", false);
 
-    const CommandOutcome refused = Command(wizard.system, {L"backup", L"ie", L"D:\\all"});
-    EXPECT_EQ(refused.exitCode, 3);
-    EXPECT_TRUE(refused.console.Has(L"refused, nothing changed: Saving Internet Explorer's registry settings needs "
-                                    L"Tallowbox to be started with \"Run as administrator\"."));
-
-    const CommandOutcome partly = Command(wizard.system, {L"backup", L"ie", L"D:\\some", L"--items", L"history,cookies,favorites"});
-    EXPECT_EQ(partly.exitCode, 1);
-    EXPECT_TRUE(partly.console.Has(L"cookies: done"));
-    EXPECT_TRUE(partly.console.Has(L"favorites: done"));
-    EXPECT_TRUE(partly.console.Has(L"history: failed (0 files, 0 bytes)"));
-    EXPECT_TRUE(partly.console.Has(L"  failed: Saving Internet Explorer's registry settings"));
-    EXPECT_TRUE(Holds(partly.report, "\"exitCode\": 1,"));
+    for (const std::vector<std::wstring>& words : {std::vector<std::wstring>{L"backup", L"ie", L"D:\\all"},
+                                                   {L"backup", L"ie", L"D:\\all", L"--items", L"cookies,favorites,history"}}) {
+        const CommandOutcome refused = Command(wizard.system, words);
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_TRUE(refused.console.Has(L"refused, nothing changed: Saving Internet Explorer's registry settings needs "
+                                        L"Tallowbox to be started with \"Run as administrator\"."));
+        EXPECT_TRUE(Holds(refused.report, "\"exitCode\": 3,"));
+        EXPECT_EQ(wizard.system.TreeListing(L"D:\\all"), "");
+    }
 }
 
 TEST(CommandRun, ListNamesTheProfileEachBrowsersPagesUse) {

@@ -119,10 +119,14 @@ TEST_F(CopyEngineTest, RefusesWhatTheShellRefusesAndChangesNothing) {
     const std::string before = sys.TreeListing(L"C:\\") + sys.TreeListing(L"D:\\");
     for (const auto& run : cases) {
         SCOPED_TRACE(run.what);
+        progress.lines.clear();
         EXPECT_EQ(CopyFolder(sys, run.source, run.target, &progress), run.result);
         EXPECT_EQ(sys.TreeListing(L"C:\\") + sys.TreeListing(L"D:\\"), before);
+        // A refusal is a failure the watcher hears of, never a silent success.
+        EXPECT_EQ(progress.lines, std::vector<std::string>{"failed " + platform::ToUtf8(run.source) + " error " +
+                                                           std::to_string(run.result)});
+        EXPECT_FALSE(services::CopyRefusalText(static_cast<std::uint32_t>(run.result)).empty());
     }
-    EXPECT_TRUE(progress.lines.empty());
 }
 
 TEST_F(CopyEngineTest, SearchesEachFolderOnceAndReadsNoAttributesPerFile) {

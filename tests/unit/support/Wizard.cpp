@@ -41,12 +41,19 @@ bool Wizard::Tick(const std::wstring& className, const std::wstring& nameOrCapti
     return box.Checked() == ticked || app.Click(box);
 }
 
-bool Wizard::Select(const std::wstring& className, const std::wstring& group, const std::wstring& item) {
-    auto& radio = Get<ui::RadioGroup>(className, group);
-    const auto& items = radio.Items();
+namespace {
+int IndexOf(const std::vector<std::wstring>& items, const std::wstring& item, const std::wstring& group) {
     const auto found = std::find(items.begin(), items.end(), item);
     if (found == items.end()) throw std::invalid_argument("no item " + platform::ToUtf8(item) + " in " + platform::ToUtf8(group));
-    return app.Select(radio, static_cast<int>(found - items.begin()));
+    return static_cast<int>(found - items.begin());
+}
+}  // namespace
+
+bool Wizard::Select(const std::wstring& className, const std::wstring& group, const std::wstring& item) {
+    ui::Control& control = Control(className, group);
+    if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return app.Select(*list, IndexOf(list->Items(), item, group));
+    auto& radio = dynamic_cast<ui::RadioGroup&>(control);
+    return app.Select(radio, IndexOf(radio.Items(), item, group));
 }
 
 bool Wizard::Type(const std::wstring& className, const std::wstring& edit, const std::wstring& text) {

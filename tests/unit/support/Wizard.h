@@ -38,6 +38,7 @@ public:
     bool Click(const std::wstring& className, const std::wstring& nameOrCaption);
     // Clicks a check box only when it is not already as wanted.
     bool Tick(const std::wstring& className, const std::wstring& nameOrCaption, bool ticked = true);
+    // An item of a radio group or of a drop-down list.
     bool Select(const std::wstring& className, const std::wstring& group, const std::wstring& item);
     bool Type(const std::wstring& className, const std::wstring& edit, const std::wstring& text);
     void Close(const std::wstring& className);
