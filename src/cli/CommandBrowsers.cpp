@@ -53,11 +53,19 @@ constexpr ItemName kChromeItems[] = {
 };
 
 constexpr CommandBrowser kBrowsers[] = {
-    {L"ie", L"Internet Explorer", services::Browser::InternetExplorer, kIeItems},
-    {L"firefox", L"Firefox", services::Browser::Firefox, kFirefoxItems},
-    {L"opera", L"Opera", services::Browser::Opera, kOperaItems},
-    {L"safari", L"Safari", services::Browser::Safari, kSafariItems},
-    {L"chrome", L"Chrome", services::Browser::Chrome, kChromeItems},
+    {L"ie", L"Internet Explorer", services::Browser::InternetExplorer, nullptr, kIeItems},
+    {L"firefox", L"Firefox", services::Browser::Firefox, L"Firefox", kFirefoxItems},
+    {L"opera", L"Opera", services::Browser::Opera, nullptr, kOperaItems},
+    {L"safari", L"Safari", services::Browser::Safari, nullptr, kSafariItems},
+    {L"chrome", L"Chrome", services::Browser::Chrome, L"Google Chrome", kChromeItems},
+    {L"edge", L"Chrome", services::Browser::Chrome, L"Microsoft Edge", kChromeItems},
+    {L"brave", L"Chrome", services::Browser::Chrome, L"Brave", kChromeItems},
+    {L"vivaldi", L"Chrome", services::Browser::Chrome, L"Vivaldi", kChromeItems},
+    {L"chromium", L"Chrome", services::Browser::Chrome, L"Chromium", kChromeItems},
+    {L"librewolf", L"Firefox", services::Browser::Firefox, L"LibreWolf", kFirefoxItems},
+    {L"waterfox", L"Firefox", services::Browser::Firefox, L"Waterfox", kFirefoxItems},
+    {L"floorp", L"Firefox", services::Browser::Firefox, L"Floorp", kFirefoxItems},
+    {L"zen", L"Firefox", services::Browser::Firefox, L"Zen", kFirefoxItems},
 };
 
 }  // namespace
@@ -68,6 +76,13 @@ const CommandBrowser* FindCommandBrowser(std::wstring_view name) {
     for (const CommandBrowser& browser : kBrowsers)
         if (platform::EqualsIgnoreCase(browser.name, name)) return &browser;
     return nullptr;
+}
+
+std::wstring WordOf(const wchar_t* familyName) {
+    const std::wstring_view name = familyName;
+    for (const CommandBrowser& browser : kBrowsers)
+        if (browser.family && name == browser.family) return browser.name;
+    return name.starts_with(L"Opera") ? L"opera" : std::wstring(name);
 }
 
 const ItemName* FindItem(const CommandBrowser& browser, std::wstring_view shortName) {

@@ -34,12 +34,7 @@ void Help(const Command& command, RunReport& report) {
     for (const ItemName& item : browser->items) report.notes.push_back(std::wstring(L"  ") + item.shortName + L"\t" + item.caption);
 }
 
-void List(platform::System& system, RunReport& report) {
-    for (const CommandBrowser& browser : CommandBrowsers()) {
-        const std::vector<ProfileLine> found = FindProfiles(system, browser);
-        report.profiles.insert(report.profiles.end(), found.begin(), found.end());
-    }
-}
+void List(platform::System& system, RunReport& report) { report.profiles = ListProfiles(system); }
 
 // Checking a backup needs the list of files it holds with their sums, which
 // this version's backups do not carry.

@@ -1,10 +1,10 @@
 #include "cli/FoundProfiles.h"
 
+#include "browsers/chrome/ChromeFamily.h"
+#include "browsers/firefox/FirefoxFamily.h"
 #include "platform/Text.h"
 #include "services/FileChecks.h"
-#include "services/FirefoxProfileFolder.h"
 #include "services/PageEnvironment.h"
-#include "services/ProfilesIni.h"
 
 namespace cli {
 
@@ -22,16 +22,23 @@ std::wstring LastPart(const std::wstring& folder) {
 
 // The folder the browser's backup page reads.
 std::wstring ProfileFolder(platform::System& system, const CommandBrowser& browser) {
-    const bool firefox = browser.browser == services::Browser::Firefox;
     const bool ie = browser.browser == services::Browser::InternetExplorer;
     const services::PageEnvironment found = services::WorkOutPageEnvironment(
-        system, browser.browser,
-        firefox ? services::SearchOrder::FirefoxBackup
-                : ie ? services::SearchOrder::InternetExplorerBackup : services::SearchOrder::Standard);
-    if (!found.SettingsFileFound()) return L"";
-    if (!firefox) return found.settingsFolder;
-    return services::FirefoxProfileFolder(found.settingsFolder,
-                                          services::ReadProfileInUsePath(system, found.settingsFilePath));
+        system, browser.browser, ie ? services::SearchOrder::InternetExplorerBackup : services::SearchOrder::Standard);
+    return found.SettingsFileFound() ? found.settingsFolder : L"";
+}
+
+// The list the backup page of the family shows.
+services::ProfileList FamilyList(platform::System& system, services::Browser family) {
+    return family == services::Browser::Firefox
+               ? browsers::ListFirefoxFamily(system, services::SearchOrder::FirefoxBackup)
+               : browsers::ListChromeFamily(system);
+}
+
+// The family is listed once, where its first browser stands.
+bool LeadsFamily(const CommandBrowser& browser) {
+    const std::wstring_view family = browser.family;
+    return family == services::ChromiumBrowsers().front().name || family == services::FirefoxBrowsers().front().name;
 }
 
 }  // namespace
@@ -40,6 +47,25 @@ std::vector<ProfileLine> FindProfiles(platform::System& system, const CommandBro
     const std::wstring folder = WithoutTrailingSeparator(ProfileFolder(system, browser));
     if (folder.empty() || !services::FolderExists(system, folder)) return {};
     return {{browser.name, LastPart(folder), folder}};
+}
+
+std::vector<ProfileLine> ListProfiles(platform::System& system) {
+    std::vector<ProfileLine> lines;
+    for (const CommandBrowser& browser : CommandBrowsers()) {
+        if (!browser.family) {
+            const std::vector<ProfileLine> found = FindProfiles(system, browser);
+            lines.insert(lines.end(), found.begin(), found.end());
+        } else if (LeadsFamily(browser)) {
+            for (const services::BrowserProfile& profile : FamilyList(system, browser.browser).profiles)
+                lines.push_back(LineOf(profile));
+        }
+    }
+    return lines;
+}
+
+ProfileLine LineOf(const services::BrowserProfile& profile) {
+    const std::wstring folder = WithoutTrailingSeparator(profile.folder);
+    return {WordOf(profile.browser->name), profile.name.empty() ? LastPart(folder) : profile.name, folder};
 }
 
 bool NamesProfile(const ProfileLine& profile, const std::wstring& wanted) {

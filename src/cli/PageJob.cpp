@@ -7,6 +7,7 @@
 #include "app/IntroPage.h"
 #include "app/ItemPage.h"
 #include "app/ItemSteps.h"
+#include "app/ProfileItemPage.h"
 #include "app/Program.h"
 #include "app/WindowClasses.h"
 #include "cli/CommandBrowsers.h"
@@ -117,15 +118,19 @@ void Weigh(platform::System& system, const std::vector<CopyNote>& notes, ItemRes
     for (const auto& [target, size] : sizes) result.bytes += size;
 }
 
-// The profile the job works on, as --profile names it or the page chooses it.
+std::wstring NotFound(const std::wstring& profile) { return L"Profile \"" + profile + L"\" not found."; }
+
+// What refuses the job before a page is shown: a profile --profile names
+// that a browser with pages of its own does not have, or a restore's missing
+// or empty folder.
 std::wstring Refusal(platform::System& system, const Command& command, const CommandBrowser& browser,
                      std::wstring& profileName) {
-    const std::vector<ProfileLine> profiles = FindProfiles(system, browser);
+    const std::vector<ProfileLine> profiles = browser.family ? std::vector<ProfileLine>{} : FindProfiles(system, browser);
     const auto chosen = std::find_if(profiles.begin(), profiles.end(), [&](const ProfileLine& profile) {
         return command.profile.empty() || NamesProfile(profile, command.profile);
     });
     if (chosen != profiles.end()) profileName = chosen->name;
-    if (!command.profile.empty() && chosen == profiles.end()) return L"Profile \"" + command.profile + L"\" not found.";
+    if (!browser.family && !command.profile.empty() && chosen == profiles.end()) return NotFound(command.profile);
     if (command.verb != Verb::Restore) return L"";
     std::vector<platform::FindEntry> entries;
     if (!services::FolderExists(system, command.folder)) return L"Backup folder not found: " + command.folder;
@@ -149,6 +154,30 @@ app::ItemPage& ChoosePage(ui::Application& app, const Command& command, const Co
     auto* page = dynamic_cast<app::ItemPage*>(app.ActiveForm());
     if (!page) throw std::logic_error("the intro page showed no item page");
     return *page;
+}
+
+// The entry of the browser's family list the job works on: the one
+// --profile names, else the page's own choice when it is this browser's,
+// else this browser's first. Without one, the page's own words for nothing found.
+std::wstring ChooseProfile(ui::Application& app, app::ItemPage& page, const Command& command,
+                           const CommandBrowser& browser, std::wstring& profileName) {
+    auto& choice = dynamic_cast<app::ProfileItemPage&>(page).profileChoice;
+    const std::vector<services::BrowserProfile>& listed = choice.Listed();
+    const auto fits = [&](int index) {
+        const services::BrowserProfile& profile = listed[index];
+        return profile.browser->name == std::wstring_view(browser.family) &&
+               (command.profile.empty() || NamesProfile(LineOf(profile), command.profile));
+    };
+    int index = choice.list.ItemIndex();
+    if (index < 0 || !command.profile.empty() || !fits(index)) {
+        index = 0;
+        while (index < static_cast<int>(listed.size()) && !fits(index)) ++index;
+    }
+    if (index == static_cast<int>(listed.size()))
+        return command.profile.empty() ? L"Settings Files Not Found." : NotFound(command.profile);
+    if (!app.Select(choice.list, index)) throw std::logic_error("the browser and profile list took no choice");
+    profileName = LineOf(listed[index]).name;
+    return L"";
 }
 
 // The boxes as --items asks; without it, as the page ticks them at start.
@@ -184,6 +213,11 @@ void RunPageJob(platform::System& realSystem, const Command& command, RunReport&
     ui::Application app(backend);
     app::Program program(app, system);
     app::ItemPage& page = ChoosePage(app, command, browser);
+    if (browser.family) report.refusal = ChooseProfile(app, page, command, browser, report.profile);
+    if (!report.refusal.empty()) {
+        report.exitCode = kRefused;
+        return;
+    }
     TickItems(page, command, browser);
 
     JobWatch watch(system, backend, page);

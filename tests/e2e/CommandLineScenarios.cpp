@@ -99,7 +99,7 @@ E2E_SCENARIO(command_line_firefox) {
 
     const CommandResult list = RunCommand(exePath, L"list");
     ExpectExit(list, 0, "list");
-    ExpectOutput(list, "firefox\te2e3.default-release\t" + Narrow(profile) + "\r\n", "list");
+    ExpectOutput(list, "firefox\tdefault-release\t" + Narrow(profile) + "\r\n", "list");
 
     CommandRoundTrip(exePath, kFirefoxBackup, L"firefox", L"firefox.exe", profile, L"");
 }

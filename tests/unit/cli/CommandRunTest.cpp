@@ -77,7 +77,7 @@ TEST(CommandRun, ABackupByCommandIsThePagesBackupAndTheReportCountsEachItem) {
     EXPECT_TRUE(run.console.Has(L"bookmarks: done (2 files, " + platform::FromUtf8(Bytes({L"bookmarks.html", L"places.sqlite"}))));
     EXPECT_TRUE(run.console.Has(L"backup firefox: done"));
     EXPECT_TRUE(Holds(run.report, "\"version\": \"1.1.0\""));
-    EXPECT_TRUE(Holds(run.report, "\"command\": \"backup\",\n  \"browser\": \"firefox\",\n  \"profile\": \"p.default\""));
+    EXPECT_TRUE(Holds(run.report, "\"command\": \"backup\",\n  \"browser\": \"firefox\",\n  \"profile\": \"default\""));
     EXPECT_TRUE(Holds(run.report, "\"folder\": \"D:\\\\command\""));
     EXPECT_TRUE(Holds(run.report, "{\"item\": \"bookmarks\", \"result\": \"done\", \"files\": 2, \"bytes\": " +
                                       Bytes({L"bookmarks.html", L"places.sqlite"}) + ", \"failures\": []}"));
@@ -183,6 +183,10 @@ TEST(CommandRun, ARefusalChangesNothingAndSaysWhy) {
          {L"restore", L"firefox", L"D:\\empty"}, L"Backup folder is empty: D:\\empty"},
         {"unknown profile", [](fake::FakeSystem&) {}, {L"backup", L"firefox", L"D:\\new", L"--profile", L"work"},
          L"Profile \"work\" not found."},
+        {"another browser's profile", [](fake::FakeSystem&) {},
+         {L"backup", L"librewolf", L"D:\\new", L"--profile", L"default"}, L"Profile \"default\" not found."},
+        {"family browser missing", [](fake::FakeSystem&) {}, {L"backup", L"librewolf", L"D:\\new"}, L"Settings Files Not Found."},
+        {"other family's browser missing", [](fake::FakeSystem&) {}, {L"restore", L"brave", L"D:\\b"}, L"Settings Files Not Found."},
     };
     for (const RefusalCase& c : cases) {
         auto wizard = FirefoxScene();
@@ -201,6 +205,112 @@ TEST(CommandRun, ARefusalChangesNothingAndSaysWhy) {
         EXPECT_TRUE(Holds(run.report, "\"refusal\": \"" + JsonText(c.reason) + "\"")) << c.name;
         EXPECT_TRUE(Holds(run.report, "\"items\": []")) << c.name;
     }
+}
+
+std::wstring ChromiumHome(const wchar_t* below) { return Vista().local + below + std::wstring(L"\\"); }
+std::wstring FirefoxHome(const wchar_t* below) { return Vista().roaming + below + std::wstring(L"\\"); }
+const std::wstring kChromeHome = ChromiumHome(L"\\Google\\Chrome\\User Data");
+const std::wstring kEdgeHome = ChromiumHome(L"\\Microsoft\\Edge\\User Data");
+
+struct FamilyMember {
+    const wchar_t* below;
+    const char* mark;
+};
+constexpr FamilyMember kOtherChromiums[] = {{L"\\Microsoft\\Edge\\User Data", "edge"},
+                                            {L"\\BraveSoftware\\Brave-Browser\\User Data", "brave"},
+                                            {L"\\Vivaldi\\User Data", "vivaldi"},
+                                            {L"\\Chromium\\User Data", "chromium"}};
+constexpr FamilyMember kOtherFirefoxes[] = {
+    {L"\\librewolf", "librewolf"}, {L"\\Waterfox", "waterfox"}, {L"\\Floorp", "floorp"}, {L"\\zen", "zen"}};
+
+// Chrome with its "Default" and a "Work" profile, every other Chromium
+// browser with its "Default"; Firefox with the profile it starts with and an
+// older one, every browser built on it with one profile.
+support::Wizard FamilyScene() {
+    return support::Wizard([](fake::FakeSystem& s) {
+        UseGeneration(s, Vista());
+        s.AddDrive(L'D');
+        PutEntries(s, kChromeHome + L"Default", kChromeFiles, {}, "chrome default");
+        PutEntries(s, kChromeHome + L"Profile 1", kChromeFiles, {}, "chrome work");
+        s.PutFile(kChromeHome + L"Local State", R"({"profile":{"info_cache":{"Profile 1":{"name":"Work"}}}})");
+        for (const FamilyMember& browser : kOtherChromiums)
+            PutEntries(s, ChromiumHome(browser.below) + L"Default", kChromeFiles, {}, browser.mark);
+        s.PutFile(kFirefox + L"profiles.ini", TodaysProfilesIni());
+        PutEntries(s, kFirefox + L"Profiles\\used.default-release", kFirefoxFiles, {}, "firefox in use");
+        PutEntries(s, kFirefox + L"Profiles\\old.default", kFirefoxFiles, {}, "firefox old");
+        for (const FamilyMember& browser : kOtherFirefoxes)
+            PutFirefox(s, FirefoxHome(browser.below), L"Profiles/x.default",
+                       FirefoxHome(browser.below) + L"Profiles\\x.default", browser.mark);
+    });
+}
+
+// The Chrome and Firefox pages serve their whole family: the command picks
+// the browser's entry in the page's list, by --profile or the page's choice.
+TEST(CommandRun, AFamilyBrowsersBackupIsOfTheProfileChosenInThePagesList) {
+    struct Case {
+        std::vector<std::wstring> words;
+        const wchar_t* file;  // one the profile's backup holds
+        const char* mark;
+        const wchar_t* profile;
+    };
+    const Case cases[] = {
+        {{L"chrome"}, L"History", "chrome default", L"Default"},
+        {{L"chrome", L"--profile", L"work"}, L"History", "chrome work", L"Work"},
+        {{L"chrome", L"--profile", L"PROFILE 1"}, L"History", "chrome work", L"Work"},
+        {{L"edge"}, L"History", "edge", L"Default"},
+        {{L"Brave"}, L"History", "brave", L"Default"},
+        {{L"vivaldi", L"--profile", L"Default"}, L"History", "vivaldi", L"Default"},
+        {{L"chromium"}, L"History", "chromium", L"Default"},
+        {{L"firefox"}, L"places.sqlite", "firefox in use", L"default-release"},
+        {{L"firefox", L"--profile", L"default"}, L"places.sqlite", "firefox old", L"default"},
+        {{L"firefox", L"--profile", L"old.default"}, L"places.sqlite", "firefox old", L"default"},
+        {{L"librewolf"}, L"places.sqlite", "librewolf", L"default"},
+        {{L"waterfox"}, L"places.sqlite", "waterfox", L"default"},
+        {{L"floorp"}, L"places.sqlite", "floorp", L"default"},
+        {{L"zen", L"--profile", L"x.default"}, L"places.sqlite", "zen", L"default"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::ToUtf8(c.words.front() + (c.words.size() > 1 ? L" " + c.words.back() : L"")));
+        auto wizard = FamilyScene();
+        std::vector<std::wstring> words = {L"backup", c.words.front(), L"D:\\b"};
+        words.insert(words.end(), c.words.begin() + 1, c.words.end());
+        const CommandOutcome run = Command(wizard.system, words);
+        EXPECT_EQ(run.exitCode, 0);
+        std::string bytes;
+        EXPECT_TRUE(wizard.system.ReadFile(L"D:\\b\\" + std::wstring(c.file), bytes));
+        EXPECT_EQ(bytes, Content(c.file, c.mark));
+        EXPECT_TRUE(Holds(run.report, "\"profile\": \"" + platform::ToUtf8(c.profile) + "\""));
+    }
+}
+
+TEST(CommandRun, AFamilyBrowsersRestoreGoesBackToItsOwnProfile) {
+    auto wizard = FamilyScene();
+    EXPECT_EQ(Command(wizard.system, {L"backup", L"edge", L"D:\\b"}).exitCode, 0);
+    const std::string edge = wizard.system.TreeListing(kEdgeHome);
+    const std::string chrome = wizard.system.TreeListing(kChromeHome);
+    wizard.system.PutFile(kEdgeHome + L"Default\\History", "changed");
+
+    const CommandOutcome restore = Command(wizard.system, {L"restore", L"edge", L"D:\\b"});
+    EXPECT_EQ(restore.exitCode, 0);
+    EXPECT_TRUE(restore.console.Has(L"restore edge: done"));
+    EXPECT_EQ(wizard.system.TreeListing(kEdgeHome), edge);
+    EXPECT_EQ(wizard.system.TreeListing(kChromeHome), chrome);
+}
+
+TEST(CommandRun, ListNamesEveryProfileOfBothFamilies) {
+    auto wizard = FamilyScene();
+    LinesConsole console;
+    EXPECT_EQ(cli::RunCommandLine({L"list"}, wizard.system, console), 0);
+    std::vector<std::wstring> expected = {L"firefox\tdefault-release\t" + kFirefox + L"Profiles\\used.default-release",
+                                          L"firefox\tdefault\t" + kFirefox + L"Profiles\\old.default"};
+    for (const FamilyMember& browser : kOtherFirefoxes)
+        expected.push_back(platform::FromUtf8(browser.mark) + L"\tdefault\t" + FirefoxHome(browser.below) +
+                           L"Profiles\\x.default");
+    expected.push_back(L"chrome\tDefault\t" + kChromeHome + L"Default");
+    expected.push_back(L"chrome\tWork\t" + kChromeHome + L"Profile 1");
+    for (const FamilyMember& browser : kOtherChromiums)
+        expected.push_back(platform::FromUtf8(browser.mark) + L"\tDefault\t" + ChromiumHome(browser.below) + L"Default");
+    EXPECT_EQ(console.lines, expected);
 }
 
 // Without the backup privilege the first key ends the job: before anything
@@ -228,7 +338,7 @@ TEST(CommandRun, ListNamesTheProfileEachBrowsersPagesUse) {
     LinesConsole console;
     EXPECT_EQ(cli::RunCommandLine({L"list"}, wizard.system, console), 0);
     EXPECT_EQ(console.lines, (std::vector<std::wstring>{
-                                 L"firefox\tp.default\t" + kProfile,
+                                 L"firefox\tdefault\t" + kProfile,
                                  L"chrome\tDefault\t" + Vista().local + L"\\Google\\Chrome\\User Data\\Default"}));
 }
 
