@@ -295,6 +295,17 @@ TEST(CommandRun, AFamilyBrowsersRestoreGoesBackToItsOwnProfile) {
     EXPECT_TRUE(restore.console.Has(L"restore edge: done"));
     EXPECT_EQ(wizard.system.TreeListing(kEdgeHome), edge);
     EXPECT_EQ(wizard.system.TreeListing(kChromeHome), chrome);
+
+    // The running check is the chosen browser's.
+    wizard.system.SetProcesses({L"msedge.exe"});
+    wizard.system.PutFile(kEdgeHome + L"Default\\History", "changed");
+    const CommandOutcome running = Command(wizard.system, {L"restore", L"edge", L"D:\\b"});
+    EXPECT_EQ(running.exitCode, 3);
+    EXPECT_TRUE(running.console.Has(L"refused, nothing changed: Please Close Microsoft Edge"));
+    EXPECT_EQ(Command(wizard.system, {L"restore", L"chrome", L"D:\\b"}).exitCode, 0);
+    std::string history;
+    wizard.system.ReadFile(kEdgeHome + L"Default\\History", history);
+    EXPECT_EQ(history, "changed");
 }
 
 TEST(CommandRun, ListNamesEveryProfileOfBothFamilies) {
