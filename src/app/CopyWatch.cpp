@@ -1,5 +1,7 @@
 #include "app/CopyWatch.h"
 
+#include <algorithm>
+
 #include "services/FolderCopy.h"
 #include "ui/Application.h"
 
@@ -8,6 +10,8 @@ namespace app {
 namespace {
 // Copies of fewer files end before a bar could be read.
 constexpr std::uint64_t kHandfulOfFiles = 20;
+// A check that reads more than this is long enough to be watched.
+constexpr std::uint64_t kManyBytes = 8u << 20;
 constexpr int kBarSteps = 1000;
 // Each move of the bar costs a repaint, which under Wine is worth dozens of
 // small files: four moves a second show the copy going on and cost nothing.
@@ -21,10 +25,12 @@ CopyWatch::CopyWatch(ui::Application& app, platform::System& system, ui::Progres
     bar_.SetVisible(false);
 }
 
-void CopyWatch::SetTotal(std::uint64_t files, std::uint64_t) {
+// Work counted in bytes alone (a check reads its files in blocks) reports no files.
+void CopyWatch::SetTotal(std::uint64_t files, std::uint64_t bytes) {
     totalFiles_ = files;
+    totalBytes_ = files == 0 ? bytes : 0;
     bar_.SetRange(kBarSteps, 0);
-    bar_.SetVisible(files > kHandfulOfFiles);
+    bar_.SetVisible(files > kHandfulOfFiles || totalBytes_ > kManyBytes);
     if (!bar_.Visible()) return;
     lastMove_ = system_.TickCount();
     app_.ServePendingMessages();
@@ -32,13 +38,16 @@ void CopyWatch::SetTotal(std::uint64_t files, std::uint64_t) {
 
 // The bar moves, and the queue is served, a few times a second and after the
 // last file: often enough to paint, seldom enough to cost nothing next to the copy.
-void CopyWatch::SetCompleted(std::uint64_t files, std::uint64_t) {
-    if (!bar_.Visible() || totalFiles_ == 0) return;
-    const bool last = files >= totalFiles_;
+void CopyWatch::SetCompleted(std::uint64_t files, std::uint64_t bytes) {
+    if (!bar_.Visible()) return;
+    const std::uint64_t done = totalBytes_ != 0 ? bytes : files;
+    const std::uint64_t total = totalBytes_ != 0 ? totalBytes_ : totalFiles_;
+    if (total == 0) return;
+    const bool last = done >= total;
     const std::uint32_t now = system_.TickCount();
     if (!last && now - lastMove_ < kMillisecondsBetweenMoves) return;
     lastMove_ = now;
-    bar_.SetRange(kBarSteps, static_cast<int>(files * kBarSteps / totalFiles_));
+    bar_.SetRange(kBarSteps, static_cast<int>(std::min(done, total) * kBarSteps / total));
     app_.ServePendingMessages();
     if (last) bar_.SetVisible(false);
 }

@@ -40,6 +40,7 @@ private:
     platform::System& system_;
     ui::ProgressBar& bar_;
     std::uint64_t totalFiles_ = 0;
+    std::uint64_t totalBytes_ = 0;   // set only for work counted in bytes alone
     std::uint32_t lastMove_ = 0;   // the system's tick count when the bar last moved
     std::vector<Failure> failures_;   // the first few only
     std::uint64_t failureCount_ = 0;

@@ -42,6 +42,22 @@ ItemPage::ItemPage(ui::Application& app, platform::System& system, const ItemPag
 
 ui::CheckBox& ItemPage::ItemBox(int number) const { return *boxes_.at(number - 1); }
 
+ItemPage::Marks ItemPage::SaveMarks() const {
+    Marks marks;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        marks.checked.push_back(boxes_[i]->Checked());
+        marks.shown.push_back(ticks_[i]->Visible());
+    }
+    return marks;
+}
+
+void ItemPage::PutBackMarks(const Marks& marks) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->SetChecked(marks.checked[i]);
+        ticks_[i]->SetVisible(marks.shown[i]);
+    }
+}
+
 void ItemPage::OnSelectAll() { SetAll(true); }
 
 void ItemPage::OnDeselect() { SetAll(false); }

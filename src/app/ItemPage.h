@@ -52,6 +52,15 @@ public:
     // step of the whole job. Lets an unattended run say what each item copied.
     std::function<void(int number)> OnItemStarting;
 
+    // The boxes' ticks and the tick images as they stand, to be put back
+    // after a walk that saves but is no part of what the page shows.
+    struct Marks {
+        std::vector<bool> checked;
+        std::vector<bool> shown;
+    };
+    Marks SaveMarks() const;
+    void PutBackMarks(const Marks& marks);
+
 private:
     void OnSelectAll();
     void OnDeselect();

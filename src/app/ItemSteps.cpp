@@ -137,8 +137,7 @@ bool AnyRunningStep(const ItemPage* boxes, std::span<const ItemStep> items) {
 
 bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<const ItemStep> items,
           const ItemPaths& paths) {
-    if (AnyRunningStep<SaveKey>(boxes, items)) CheckPrivilege(system, L"SeBackupPrivilege", L"Saving");
-    if (AnyRunningStep<RestoreKey>(boxes, items)) CheckPrivilege(system, L"SeRestorePrivilege", L"Restoring");
+    CheckKeyPrivileges(system, boxes, items);
     bool allCopied = true;
     for (const ItemStep& item : items) {
         if (!Runs(boxes, item)) continue;
@@ -170,6 +169,11 @@ int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const 
                  const std::wstring& target) {
     if (how == FolderCopy::Page) return services::PageCopy(system, source, target, &page.CopyReport());
     return services::CopyFolderTree(system, source, target, &page.CopyReport());
+}
+
+void CheckKeyPrivileges(platform::System& system, const ItemPage* boxes, std::span<const ItemStep> items) {
+    if (AnyRunningStep<SaveKey>(boxes, items)) CheckPrivilege(system, L"SeBackupPrivilege", L"Saving");
+    if (AnyRunningStep<RestoreKey>(boxes, items)) CheckPrivilege(system, L"SeRestorePrivilege", L"Restoring");
 }
 
 bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths) {

@@ -94,6 +94,11 @@ int CopyFolderAs(FolderCopy how, JobPage& page, platform::System& system, const 
 // is there could not be copied.
 bool ProcessItems(ItemPage& page, platform::System& system, std::span<const ItemStep> items, const ItemPaths& paths);
 
+// The walk's first check on its own, for a restore to make before it saves
+// what it will replace: throws as ProcessItems does when the token lacks the
+// privilege that the running steps' keys need. boxes: null where every step runs always.
+void CheckKeyPrivileges(platform::System& system, const ItemPage* boxes, std::span<const ItemStep> items);
+
 // The same walk on a page without item boxes (the safe pages): every step is
 // kAlways, else std::logic_error. Returns false when a source that is there
 // could not be copied.

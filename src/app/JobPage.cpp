@@ -15,6 +15,10 @@ constexpr int kEditHeight = 21;
 constexpr int kFirstTickImage = 3;  // "Image1" and "Image2" are the banner and the band
 // Between "?" and "< Back" in the bottom band.
 constexpr ui::Bounds kProgressBounds{48, kBottomRowTop + 4, 270, 17};
+// Below the location, above the bottom row.
+constexpr ui::Bounds kUndoLabelBounds{kEditLeft, 372, 382, 13};
+constexpr ui::Bounds kUndoFolderBounds{kEditLeft, 389, kEditWidth, kEditHeight};
+constexpr ui::Bounds kOpenUndoFolderBounds{kEditLeft + kEditWidth + 6, 387, 93, 25};
 
 bool Blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\u00A0' || c == L'\u3000'; }
 }  // namespace
@@ -26,11 +30,17 @@ JobPage::JobPage(ui::Application& app, platform::System& system, const PageFrame
       finishButton(*this, L"Button8", kNextBounds, L"Finish", true),
       locationEdit(*this, L"JvDirectoryEdit2", {kEditLeft, editTop, kEditWidth, kEditHeight}, placeholder),
       progressBar(*this, L"ProgressBar1", kProgressBounds),
+      undoLabel(*this, L"UndoLabel", kUndoLabelBounds, L"To undo this restore, restore from:"),
+      undoFolderEdit(*this, ui::Kind::Edit, L"UndoFolderEdit", kUndoFolderBounds, L""),
+      openUndoFolderButton(*this, L"OpenUndoFolderButton", kOpenUndoFolderBounds, L"Open folder"),
       placeholder_(placeholder),
       copyWatch_(app, system, progressBar) {
     finishButton.SetVisible(false);
+    undoFolderEdit.readOnly = true;
+    ShowUndoFolder(false);
     nextButton.OnClick = [this] { RunJob(); };
     finishButton.OnClick = [this] { OnFinish(); };
+    openUndoFolderButton.OnClick = [this] { OnOpenUndoFolder(); };
 }
 
 ui::Image& JobPage::TickImage(int number) const {
@@ -50,6 +60,8 @@ void JobPage::OnNext() { RequireLocation(); }
 // Whatever the copies could not do is reported by the job's end, also when
 // the job ends in an error.
 void JobPage::RunJob() {
+    undoFolder_.clear();
+    ShowUndoFolder(false);
     copyWatch_.StartJob();
     try {
         OnNext();
@@ -103,8 +115,18 @@ void JobPage::Done() {
     copyWatch_.EndJob();
     nextButton.SetVisible(false);
     finishButton.SetVisible(true);
+    undoFolderEdit.SetText(undoFolder_);
+    ShowUndoFolder(!undoFolder_.empty());
 }
 
 void JobPage::OnFinish() { App().Terminate(); }
+
+void JobPage::OnOpenUndoFolder() { System().ShellOpen(App().GetBackend().WindowHandle(*this), undoFolder_); }
+
+void JobPage::ShowUndoFolder(bool visible) {
+    undoLabel.SetVisible(visible);
+    undoFolderEdit.SetVisible(visible);
+    openUndoFolderButton.SetVisible(visible);
+}
 
 }  // namespace app

@@ -19,6 +19,11 @@ public:
     ui::Button finishButton;
     ui::DirectoryEdit locationEdit;
     ui::ProgressBar progressBar;   // in the bottom band, shown while a long copy runs
+    // Once a restore is done: where it saved what it replaced, as text the
+    // user can select and copy, and a button that opens that folder.
+    ui::Label undoLabel;
+    ui::Edit undoFolderEdit;
+    ui::Button openUndoFolderButton;
 
     // Image<number>; the tick images are numbered from 3. Throws std::out_of_range otherwise.
     ui::Image& TickImage(int number) const;
@@ -28,6 +33,9 @@ public:
     // What the job's folder copies report to: the bar, and the failures named
     // once the job ends.
     services::CopyProgress& CopyReport() { return copyWatch_; }
+
+    // The folder a restore saved what it replaced into; shown by Done().
+    void SetUndoFolder(const std::wstring& folder) { undoFolder_ = folder; }
 
 protected:
     // Every activation makes the page ready again: "Next >" shown, "Finish" hidden.
@@ -51,14 +59,18 @@ protected:
     // first item; false, with the system's text shown, when it cannot be made.
     bool MakeLocation() const;
 
-    // The job's successful end: "Finish" takes the place of "Next >".
+    // The job's successful end: "Finish" takes the place of "Next >", and a
+    // restore's undo folder is shown when one was set.
     void Done();
 
 private:
     void RunJob();
     void OnFinish();
+    void OnOpenUndoFolder();
+    void ShowUndoFolder(bool visible);
 
     std::wstring placeholder_;
+    std::wstring undoFolder_;
     CopyWatch copyWatch_;
 };
 

@@ -8,6 +8,8 @@
 #include "cli/RunReport.h"
 #include "platform/SystemError.h"
 #include "platform/Text.h"
+#include "services/FileChecks.h"
+#include "services/Manifest.h"
 
 namespace cli {
 
@@ -36,11 +38,30 @@ void Help(const Command& command, RunReport& report) {
 
 void List(platform::System& system, RunReport& report) { report.profiles = ListProfiles(system); }
 
-// Checking a backup needs the list of files it holds with their sums, which
-// this version's backups do not carry.
-void Verify(platform::System&, RunReport& report) {
-    report.exitCode = kRefused;
-    report.refusal = L"this version writes no file list with its backups, so there is nothing to check in " + report.folder;
+// Every manifest of the folder, each file it names checked; one line per
+// manifest, one per file that is missing or differs.
+void Verify(platform::System& system, RunReport& report) {
+    if (!services::FolderExists(system, report.folder)) {
+        report.exitCode = kRefused;
+        report.refusal = L"Backup folder not found: " + report.folder;
+        return;
+    }
+    const std::vector<services::ManifestCheck> checks = services::VerifyFolder(system, report.folder);
+    if (checks.empty()) {
+        report.exitCode = kRefused;
+        report.refusal = L"No backup manifest found in " + report.folder;
+        return;
+    }
+    for (const services::ManifestCheck& check : checks) {
+        ItemResult result;
+        result.name = check.manifest;
+        result.result = check.readable && check.problems.empty() ? L"good" : L"damaged";
+        if (!check.readable) result.failures.push_back({check.manifest, L"The manifest cannot be read."});
+        for (const services::FileProblem& problem : check.problems)
+            result.failures.push_back({problem.path, problem.missing ? L"missing" : L"differs from the manifest"});
+        if (!result.failures.empty()) report.exitCode = kSomeFailed;
+        report.items.push_back(result);
+    }
 }
 
 void Run(platform::System& system, const Command& command, RunReport& report) {

@@ -28,6 +28,9 @@ public:
     bool GetUserName(std::wstring& name) override { return inner_.GetUserName(name); }
     std::uint32_t GetWindowsDirectory(std::wstring& dir) override { return inner_.GetWindowsDirectory(dir); }
     std::int32_t GetAppDataFolder(std::wstring& path) override { return inner_.GetAppDataFolder(path); }
+    std::int32_t GetLocalAppDataFolder(std::wstring& path) override { return inner_.GetLocalAppDataFolder(path); }
+    bool GetComputerName(std::wstring& name) override { return inner_.GetComputerName(name); }
+    platform::LocalTime GetLocalTime() override { return inner_.GetLocalTime(); }
     std::uint32_t GetWindowsMajorVersion() override { return inner_.GetWindowsMajorVersion(); }
     std::wstring GetCurrentDirectory() override { return inner_.GetCurrentDirectory(); }
     std::uint32_t GetFileAttributes(const std::wstring& path) override { return inner_.GetFileAttributes(path); }
@@ -96,6 +99,9 @@ public:
     bool WriteToFile(platform::Handle file, std::string_view bytes) override { return inner_.WriteToFile(file, bytes); }
     bool FlushFile(platform::Handle file) override { return inner_.FlushFile(file); }
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override { return inner_.OpenFileHeld(path, file); }
+    bool ReadFromFile(platform::Handle file, std::string& block, std::size_t most) override {
+        return inner_.ReadFromFile(file, block, most);
+    }
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override {
         return inner_.CheckSignature(file, path, signer);
     }

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kBackupChoice = 0;   // the intro page's "Would you like to:" items
 constexpr int kRestoreChoice = 2;
+// How a restore says it stopped before its first change, after saving what it would replace.
+constexpr wchar_t kNothingRestored[] = L"Nothing was restored";
 
 // What happened to one item box while the job ran.
 struct ItemWatch {
@@ -61,11 +63,17 @@ public:
     }
 
 private:
+    // A restore first walks its items the backup's way, saving what it will
+    // replace: the item's second walk is the one that counts.
     void Begin(int number) {
         Settle();
         anyStarted_ = true;
         current_ = number == app::kAlways ? nullptr : &items_[number];
-        if (current_) current_->started = true;
+        if (!current_) return;
+        const ItemName* name = current_->name;
+        *current_ = ItemWatch{};
+        current_->name = name;
+        current_->started = true;
     }
 
     bool CopiedAnything() {
@@ -79,11 +87,13 @@ private:
 
     // Before the first item a message is the page's refusal, and so is an
     // error that ends the job before anything was copied (a privilege the
-    // registry steps need); otherwise it is a failure of the item at hand.
+    // registry steps need) and a restore's own word that it changed nothing;
+    // otherwise it is a failure of the item at hand.
     // The box naming the files that could not be copied sums up failures the
     // ledger names one by one.
     void Heard(const Message& message) {
-        if (!anyStarted_ || ((message.style & 0xF0) == ui::kMbIconError && !CopiedAnything()))
+        if (!anyStarted_ || ((message.style & 0xF0) == ui::kMbIconError && !CopiedAnything()) ||
+            message.text.rfind(kNothingRestored, 0) == 0)
             return refusals_.push_back(message);
         if ((message.style & 0xF0) == ui::kMbIconWarning) return summaries_.push_back(message);
         (current_ ? current_->failures : jobFailures_).push_back({L"", message.text});
@@ -263,6 +273,7 @@ void RunPageJob(platform::System& realSystem, const Command& command, RunReport&
     if (!page.finishButton.Visible() && report.failures.empty() && !failed)
         report.failures.push_back({L"", L"The job ended before it was done."});
     report.exitCode = failed || !report.failures.empty() ? kSomeFailed : kDone;
+    if (page.undoFolderEdit.Visible()) report.beforeRestore = page.undoFolderEdit.Text();
 }
 
 }  // namespace cli

@@ -75,12 +75,14 @@ std::vector<std::wstring> ConsoleLines(const RunReport& report) {
     for (const ProfileLine& profile : report.profiles)
         lines.push_back(profile.browser + L"\t" + profile.name + L"\t" + profile.folder);
     for (const ItemResult& item : report.items) {
-        lines.push_back(item.name + L": " + item.result + L" (" + std::to_wstring(item.files) + L" files, " +
-                        std::to_wstring(item.bytes) + L" bytes)");
+        const bool counted = report.command != L"verify";
+        lines.push_back(item.name + L": " + item.result +
+                        (counted ? L" (" + std::to_wstring(item.files) + L" files, " + std::to_wstring(item.bytes) + L" bytes)" : L""));
         for (const Failure& failure : item.failures) lines.push_back(FailureLine(failure));
     }
     for (const Failure& failure : report.failures) lines.push_back(FailureLine(failure));
-    if (report.command == L"backup" || report.command == L"restore" || report.exitCode != kDone)
+    if (!report.beforeRestore.empty()) lines.push_back(L"Before restore: " + report.beforeRestore);
+    if (report.command != L"list" && report.command != L"help")
         lines.push_back(report.command + (report.browser.empty() ? L"" : L" " + report.browser) + L": " + Outcome(report));
     return lines;
 }
@@ -94,9 +96,10 @@ std::string ReportJson(const RunReport& report, const std::wstring& version) {
     json += "  " + Field("profile", Quoted(report.profile)) + ",\n";
     json += "  " + Field("folder", Quoted(report.folder)) + ",\n";
     json += "  " + Field("exitCode", std::to_string(report.exitCode)) + ",\n";
-    json += "  " + Field("result", Quoted(platform::FromUtf8(results[report.exitCode]))) + ",\n";
+    json += "  " + Field("result", std::string("\"") + results[report.exitCode] + "\"") + ",\n";
     json += "  " + Field("refusal", Quoted(report.refusal)) + ",\n";
     json += "  " + Field("items", Array(report.items, ItemJson)) + ",\n";
+    json += "  " + Field("beforeRestore", Quoted(report.beforeRestore)) + ",\n";
     json += "  " + Field("profiles", Array(report.profiles, ProfileJson)) + ",\n";
     json += "  " + Field("failures", Array(report.failures, FailureJson)) + ",\n";
     json += "  " + Field("durationMs", std::to_string(report.milliseconds)) + "\n";

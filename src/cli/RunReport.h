@@ -35,6 +35,7 @@ struct RunReport {
     int exitCode = kDone;
     std::wstring refusal;   // why nothing was changed, when refused
     std::vector<ItemResult> items;
+    std::wstring beforeRestore;      // where a restore saved what it replaced
     std::vector<ProfileLine> profiles;
     std::vector<Failure> failures;   // those of no one item
     std::vector<std::wstring> notes; // further lines for the console, such as help

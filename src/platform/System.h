@@ -29,6 +29,11 @@ struct HttpHead {
     std::int64_t length = -1;    // Content-Length; -1 when the server sends none
 };
 
+// The local date and time, as GetLocalTime gives them.
+struct LocalTime {
+    std::uint16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
 // A file is written under its name with this added, beside where it goes,
 // and takes its place only once it is complete and on the disk.
 inline constexpr wchar_t kTemporarySuffix[] = L".tallowbox-new";
@@ -53,6 +58,9 @@ public:
     virtual bool GetUserName(std::wstring& name) = 0;             // GetUserNameW, 257-char buffer
     virtual std::uint32_t GetWindowsDirectory(std::wstring& dir) = 0;  // length, 0 on failure
     virtual std::int32_t GetAppDataFolder(std::wstring& path) = 0;    // SHGetFolderPathW CSIDL_APPDATA: HRESULT
+    virtual std::int32_t GetLocalAppDataFolder(std::wstring& path) = 0;  // CSIDL_LOCAL_APPDATA: HRESULT
+    virtual bool GetComputerName(std::wstring& name) = 0;          // GetComputerNameW
+    virtual LocalTime GetLocalTime() = 0;
     virtual std::uint32_t GetWindowsMajorVersion() = 0;
     virtual std::wstring GetCurrentDirectory() = 0;
 
@@ -125,6 +133,8 @@ public:
     // Opens a file for reading while others may read it but neither write,
     // rename nor delete it: the file stays as checked until it is started.
     virtual bool OpenFileHeld(const std::wstring& path, Handle& file) = 0;
+    // The next bytes of a held file, at most most of them; an empty block at its end.
+    virtual bool ReadFromFile(Handle file, std::string& block, std::size_t most) = 0;
     // WinVerifyTrust of the held file, then its signer certificate's subject
     // (X.500 form, "CN=...") compared with signer.
     virtual bool CheckSignature(Handle file, const std::wstring& path, const std::wstring& signer) = 0;

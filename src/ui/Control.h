@@ -133,6 +133,7 @@ public:
     Edit(Form& form, Kind kind, std::wstring name, Bounds bounds, std::wstring text);
     const std::wstring& Text() const { return Caption(); }
     void SetText(const std::wstring& text) { SetCaption(text); }
+    bool readOnly = false;   // the user may select and copy the text, not change it
 };
 
 class DirectoryEdit : public Edit {

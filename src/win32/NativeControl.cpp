@@ -41,7 +41,8 @@ DWORD KindStyle(const ui::Control& control) {
         case ui::Kind::RadioGroup: return BS_GROUPBOX;
         case ui::Kind::ComboBox: return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
         case ui::Kind::Edit:
-        case ui::Kind::DirectoryEdit: return WS_TABSTOP | ES_AUTOHSCROLL;
+        case ui::Kind::DirectoryEdit:
+            return WS_TABSTOP | ES_AUTOHSCROLL | (static_cast<const ui::Edit&>(control).readOnly ? ES_READONLY : 0);
         case ui::Kind::ProgressBar: return PBS_SMOOTH;
         case ui::Kind::Image:
         case ui::Kind::Panel: break;

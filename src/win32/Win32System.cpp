@@ -129,6 +129,28 @@ std::int32_t Win32System::GetAppDataFolder(std::wstring& path) {
     return result;
 }
 
+std::int32_t Win32System::GetLocalAppDataFolder(std::wstring& path) {
+    wchar_t buffer[262] = {};
+    HRESULT result = ::SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer);
+    path = SUCCEEDED(result) ? buffer : L"";
+    return result;
+}
+
+bool Win32System::GetComputerName(std::wstring& name) {
+    wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    name.clear();
+    if (!::GetComputerNameW(buffer, &size)) return Failed();
+    name.assign(buffer, size);
+    return true;
+}
+
+platform::LocalTime Win32System::GetLocalTime() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
 // GetVersionExW on purpose: without supportedOS entries in the manifest,
 // Windows 8 and later report 6.2, which keeps them on the "Users" layout.
 std::uint32_t Win32System::GetWindowsMajorVersion() {

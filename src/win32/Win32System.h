@@ -14,6 +14,9 @@ public:
     bool GetUserName(std::wstring& name) override;
     std::uint32_t GetWindowsDirectory(std::wstring& dir) override;
     std::int32_t GetAppDataFolder(std::wstring& path) override;
+    std::int32_t GetLocalAppDataFolder(std::wstring& path) override;
+    bool GetComputerName(std::wstring& name) override;
+    platform::LocalTime GetLocalTime() override;
     std::uint32_t GetWindowsMajorVersion() override;
     std::wstring GetCurrentDirectory() override;
 
@@ -63,6 +66,7 @@ public:
     bool WriteToFile(platform::Handle file, std::string_view bytes) override;
     bool FlushFile(platform::Handle file) override;
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool ReadFromFile(platform::Handle file, std::string& block, std::size_t most) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
     bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;

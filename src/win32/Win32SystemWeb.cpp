@@ -153,6 +153,14 @@ bool Win32System::OpenFileHeld(const std::wstring& path, platform::Handle& file)
     return true;
 }
 
+bool Win32System::ReadFromFile(platform::Handle file, std::string& block, std::size_t most) {
+    block.resize(std::min<std::size_t>(most, 1u << 20));
+    DWORD read = 0;
+    const bool ok = ::ReadFile(AsHandle(file), block.data(), static_cast<DWORD>(block.size()), &read, nullptr) != 0;
+    block.resize(ok ? read : 0);
+    return ok || Failed();
+}
+
 bool Win32System::CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) {
     const TrustCheck check(AsHandle(file), path);
     if (check.Result() != ERROR_SUCCESS) {

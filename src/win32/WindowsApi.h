@@ -12,6 +12,7 @@
 #undef CopyFile
 #undef CreateDirectory
 #undef DeleteFile
+#undef GetComputerName
 #undef GetCurrentDirectory
 #undef GetFileAttributes
 #undef GetUserName

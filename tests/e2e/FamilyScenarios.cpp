@@ -56,7 +56,7 @@ E2E_SCENARIO(edge_profile_into_brave_generation_6) {
     Expect(SelectedItem(ProfileList(page)) == L"Microsoft Edge \u2014 Personal", "Edge's first profile chosen");
     Choose(page, L"Microsoft Edge \u2014 Work");
     FinishPreparedPage(page, "Edge backup");
-    ExpectSameTree(ReadTree(backup), saved, "backup of Edge's second profile");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "backup of Edge's second profile");
 
     page = PreparePage(program, kChromeRestore, backup);
     Choose(page, L"Brave \u2014 Default");
@@ -90,7 +90,7 @@ E2E_SCENARIO(librewolf_round_trip_generation_6) {
     HWND page = PreparePage(program, kFirefoxBackup, backup);
     Choose(page, L"LibreWolf \u2014 default-default (in use)");
     FinishPreparedPage(page, "LibreWolf backup");
-    ExpectSameTree(ReadTree(backup), saved, "LibreWolf backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "LibreWolf backup folder");
 
     DeleteTree(profile);
     WriteFileBytes(profile + L"\\prefs.js", "fresh");
@@ -119,5 +119,5 @@ E2E_SCENARIO(opera_row_reaches_todays_opera_generation_6) {
     FinishPreparedPage(page, "Opera backup");
     Tree expected = saved;
     expected[L"Local State os_crypt"] = "{\"os_crypt\":{\"encrypted_key\":\"RFBBUEk=\"}}";
-    ExpectSameTree(ReadTree(backup), expected, "backup of today's Opera");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), expected, "backup of today's Opera");
 }

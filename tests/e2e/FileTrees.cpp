@@ -108,6 +108,16 @@ Tree Only(const Tree& tree, const std::set<std::wstring>& names) {
     return kept;
 }
 
+Tree WithoutManifests(const Tree& tree) {
+    Tree kept;
+    for (const auto& [path, bytes] : tree) {
+        const bool manifest = path.find(L'\\') == std::wstring::npos && path.rfind(L"Tallowbox ", 0) == 0 &&
+                              path.size() > 14 && path.substr(path.size() - 14) == L" backup.sha256";
+        if (!manifest) kept[path] = bytes;
+    }
+    return kept;
+}
+
 void ExpectSameTree(const Tree& actual, const Tree& expected, const std::string& what) {
     for (const auto& [path, bytes] : expected) {
         const auto found = actual.find(path);

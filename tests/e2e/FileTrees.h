@@ -19,6 +19,8 @@ Tree ReadTree(const std::wstring& folder);     // empty when the folder is not t
 void DeleteTree(const std::wstring& folder);   // the folder and everything below it
 // The entries whose first path part is one of names.
 Tree Only(const Tree& tree, const std::set<std::wstring>& names);
+// The tree less the backups' manifests ("Tallowbox ... backup.sha256") at its top.
+Tree WithoutManifests(const Tree& tree);
 // Throws StepFailed naming the first entry that differs.
 void ExpectSameTree(const Tree& actual, const Tree& expected, const std::string& what);
 

@@ -43,7 +43,7 @@ void FirefoxRoundTrip(const std::wstring& exePath, const Layout& layout) {
 
     Program program(exePath);
     RunToFinish(program, kFirefoxBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Firefox backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Firefox backup folder");
 
     // The profile is lost; Firefox's list of profiles and the empty folder remain.
     DeleteTree(profile);

@@ -31,11 +31,23 @@ HWND PreparePage(const Program& program, const PageNames& names, const std::wstr
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
     Click(FindControl(page, L"Button", L"Select All"));
-    // The edit keeps what was typed on an earlier visit, so it is found as the page's one edit.
-    const std::vector<HWND> edits = Controls(page, L"Edit");
-    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
-    SetText(edits[0], location);
+    SetText(LocationEdit(page, Narrow(names.heading)), location);
     return page;
+}
+
+// The edit keeps what was typed on an earlier visit, so it is found as the
+// page's first edit; the undo folder's, after a restore, comes second.
+HWND LocationEdit(HWND page, const std::string& what) {
+    const std::vector<HWND> edits = Controls(page, L"Edit");
+    Expect(edits.size() == 2 && Visible(edits[0]), what + ": the location edit first of two");
+    return edits[0];
+}
+
+std::vector<HWND> VisibleEdits(HWND page) {
+    std::vector<HWND> edits;
+    for (HWND edit : Controls(page, L"Edit"))
+        if (Visible(edit)) edits.push_back(edit);
+    return edits;
 }
 
 void RunToFinish(const Program& program, const PageNames& names, const std::wstring& location) {
@@ -76,14 +88,14 @@ void ChromeRoundTrip(const std::wstring& exePath, const Layout& layout, const Ch
 
     Program program(exePath);
     RunToFinish(program, kChromeBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Chrome backup folder");
 
     // The profile is lost; a fresh Chrome has written its bookmarks file again.
     DeleteTree(profile);
     WriteFileBytes(profile + L"\\Bookmarks", "{}");
     RunToFinish(program, kChromeRestore, backup);
     ExpectSameTree(ReadTree(profile), saved, "restored Chrome profile");
-    ExpectSameTree(ReadTree(backup), saved, "Chrome backup folder after the restore");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Chrome backup folder after the restore");
 
     RunningProgram running(L"chrome.exe");
     WriteFileBytes(profile + L"\\History", "changed since");

@@ -40,6 +40,11 @@ extern const PageNames kFirefoxRestore;
 extern const PageNames kChromeBackup;
 extern const PageNames kChromeRestore;
 
+// The location edit of a job page; what names the page in a failure.
+HWND LocationEdit(HWND page, const std::string& what);
+// The page's edits that show: the location's, and the undo folder's once a restore is done.
+std::vector<HWND> VisibleEdits(HWND page);
+
 // From the intro page to the page, "Select All", the location typed; returns
 // the page with its "Next >" still to press.
 HWND PreparePage(const Program& program, const PageNames& names, const std::wstring& location);

@@ -82,7 +82,7 @@ void RoundTrip(const std::wstring& exePath, const Browser& browser, const std::w
     Program program(exePath);
     RunToFinish(program, browser.backupPage, backup);
     const Tree backupTree = Joined(saved, savedBeside);
-    ExpectSameTree(ReadTree(backup), backupTree, Narrow(browser.folder) + " backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), backupTree, Narrow(browser.folder) + " backup folder");
 
     // Everything is lost; a fresh browser has written its settings file again.
     DeleteTree(parent);
@@ -90,7 +90,7 @@ void RoundTrip(const std::wstring& exePath, const Browser& browser, const std::w
     RunToFinish(program, browser.restorePage, backup);
     ExpectSameTree(ReadTree(folder), Only(saved, Without(items, browser.unread)), "restored " + Narrow(browser.folder));
     ExpectSameTree(Only(ReadTree(parent), {browser.beside}), savedBeside, "restored " + Narrow(browser.beside));
-    ExpectSameTree(ReadTree(backup), backupTree, Narrow(browser.folder) + " backup folder after the restore");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), backupTree, Narrow(browser.folder) + " backup folder after the restore");
 
     RunningProgram running(browser.exeName);
     WriteFileBytes(folder + L"\\" + browser.settingsFile, "changed since");

@@ -94,9 +94,7 @@ HWND PrepareSafePage(const Program& program, const SafePage& names, const wchar_
     PostClick(FindControl(intro, L"Button", L"Next >"));
     HWND page = WaitPage(program, names.caption, names.heading);
     Click(FindControl(page, L"Button", browser));
-    const std::vector<HWND> edits = Controls(page, L"Edit");
-    Expect(edits.size() == 1, Narrow(names.heading) + ": one location edit");
-    SetText(edits[0], kBackup);
+    SetText(LocationEdit(page, Narrow(names.heading)), kBackup);
     return page;
 }
 
@@ -141,7 +139,7 @@ void SafeRoundTrip(const std::wstring& exePath, const Layout& layout) {
         ExpectSameTree(ReadTree(kBackup + L"\\" + trees[i].name), saved[i], Narrow(trees[i].name) + " in the backup");
         names.insert(trees[i].name);
     }
-    ExpectSameTree(Only(ReadTree(kBackup), names), ReadTree(kBackup), "nothing but the four trees in the backup");
+    ExpectSameTree(Only(ReadTree(kBackup), names), WithoutManifests(ReadTree(kBackup)), "nothing but the four trees in the backup");
 
     const Tree backup = ReadTree(kBackup);
     for (const SafeTree& tree : trees) Lose(tree);

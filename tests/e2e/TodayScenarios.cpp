@@ -54,7 +54,7 @@ E2E_SCENARIO(todays_firefox_round_trip_generation_6) {
 
     Program program(exePath);
     RunToFinish(program, kFirefoxBackup, backup);
-    ExpectSameTree(ReadTree(backup), saved, "Firefox backup folder");
+    ExpectSameTree(WithoutManifests(ReadTree(backup)), saved, "Firefox backup folder");
 
     // The profile is lost; Firefox started again and left journals of its own.
     DeleteTree(used);

@@ -79,6 +79,7 @@ FakeSystem::FakeSystem()
     AddDrive(L'C');
     MakeFolder(windowsDirectory_);
     MakeFolder(appData_);
+    MakeFolder(localAppData_);
     MakeFolder(tempFolder_);
     // A user's token: the system account's privileges are missing.
     for (const auto& known : kKnownPrivileges) privileges_[known.luid].held = known.luid != LuidOf(L"SeTcbPrivilege");
@@ -116,6 +117,17 @@ std::int32_t FakeSystem::GetAppDataFolder(std::wstring& path) {
     if (appDataResult_ != 0) return appDataResult_;
     path = appData_;
     return 0;
+}
+
+std::int32_t FakeSystem::GetLocalAppDataFolder(std::wstring& path) {
+    if (appDataResult_ != 0) return appDataResult_;
+    path = localAppData_;
+    return 0;
+}
+
+bool FakeSystem::GetComputerName(std::wstring& name) {
+    name = computerName_;
+    return true;
 }
 
 bool FakeSystem::ProcessNames(std::vector<std::wstring>& exeNames) {
@@ -178,6 +190,7 @@ bool FakeSystem::RestorePrivileges(platform::Handle token, const std::vector<std
 
 bool FakeSystem::CloseHandle(platform::Handle handle) {
     if (tokens_.erase(handle)) return true;
+    readOffsets_.erase(handle);
     const auto lock = fileLocks_.find(handle);
     if (lock == fileLocks_.end()) return Fail(platform::kErrorInvalidHandle);
     const Location where = SceneLocation(lock->second);

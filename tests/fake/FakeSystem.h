@@ -35,6 +35,9 @@ public:
     bool GetUserName(std::wstring& name) override;
     std::uint32_t GetWindowsDirectory(std::wstring& dir) override;
     std::int32_t GetAppDataFolder(std::wstring& path) override;
+    std::int32_t GetLocalAppDataFolder(std::wstring& path) override;
+    bool GetComputerName(std::wstring& name) override;
+    platform::LocalTime GetLocalTime() override { return localTime_; }
     std::uint32_t GetWindowsMajorVersion() override { return majorVersion_; }
     std::wstring GetCurrentDirectory() override { return currentDirectory_; }
 
@@ -87,6 +90,9 @@ public:
     void FailWindowsDirectory(std::uint32_t error) { windowsDirectoryError_ = error; }
     void SetAppDataFolder(std::wstring path) { appData_ = std::move(path); appDataResult_ = 0; }
     void FailAppDataFolder(std::int32_t hresult) { appDataResult_ = hresult; }
+    void SetLocalAppDataFolder(std::wstring path) { localAppData_ = std::move(path); }
+    void SetComputerName(std::wstring name) { computerName_ = std::move(name); }
+    void SetLocalTime(platform::LocalTime time) { localTime_ = time; }
     void SetMajorVersion(std::uint32_t major) { majorVersion_ = major; }
     void SetCurrentDirectory(std::wstring dir) { currentDirectory_ = std::move(dir); }
 
@@ -156,6 +162,7 @@ public:
     bool FlushFile(platform::Handle file) override;
     // Held as OpenFileExclusive holds (stricter than Windows, where others may still read).
     bool OpenFileHeld(const std::wstring& path, platform::Handle& file) override;
+    bool ReadFromFile(platform::Handle file, std::string& block, std::size_t most) override;
     bool CheckSignature(platform::Handle file, const std::wstring& path, const std::wstring& signer) override;
     bool ReadFileVersion(const std::wstring& path, std::wstring& version) override;
     bool StartProgram(const std::wstring& path, const std::wstring& parameters) override;
@@ -216,6 +223,9 @@ private:
     std::uint32_t windowsDirectoryError_ = 0;
     std::wstring appData_;
     std::int32_t appDataResult_ = 0;
+    std::wstring localAppData_ = L"C:\\Users\\tester\\AppData\\Local";
+    std::wstring computerName_ = L"TESTPC";
+    platform::LocalTime localTime_{2026, 3, 14, 9, 26, 53};
     std::uint32_t majorVersion_ = 6;
     std::wstring currentDirectory_;
 
@@ -255,6 +265,7 @@ private:
     std::map<std::string, std::wstring> versions_;   // by content
     std::wstring tempFolder_ = L"C:\\Temp\\";
     std::set<platform::Handle> writers_;
+    std::map<platform::Handle, std::size_t> readOffsets_;   // held files read in blocks
     std::vector<std::wstring> webRequests_;
     std::vector<StartRecord> starts_;
 };

@@ -55,7 +55,19 @@ bool FakeSystem::ReadFileVersion(const std::wstring& path, std::wstring& version
 }
 
 bool FakeSystem::OpenFileHeld(const std::wstring& path, platform::Handle& file) {
-    return OpenFileExclusive(path, file);
+    if (!OpenFileExclusive(path, file)) return false;
+    readOffsets_[file] = 0;
+    return true;
+}
+
+bool FakeSystem::ReadFromFile(platform::Handle file, std::string& block, std::size_t most) {
+    block.clear();
+    const auto offset = readOffsets_.find(file);
+    if (offset == readOffsets_.end() || !fileLocks_.count(file)) return Fail(platform::kErrorInvalidHandle);
+    const std::string& content = SceneNode(fileLocks_[file]).content;
+    if (offset->second < content.size()) block = content.substr(offset->second, most);
+    offset->second += block.size();
+    return true;
 }
 
 void FakeSystem::SignContent(const std::string& content, std::wstring signer, bool trusted) {

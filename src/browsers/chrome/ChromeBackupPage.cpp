@@ -1,9 +1,11 @@
 #include "browsers/chrome/ChromeBackupPage.h"
 
+#include "app/BackupProof.h"
 #include "app/ItemSteps.h"
 #include "browsers/chrome/ChromeFamily.h"
 #include "browsers/chrome/ChromeKeySteps.h"
 #include "browsers/chrome/ChromeItems.h"
+#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 
 namespace browsers {
@@ -34,6 +36,12 @@ const app::ItemStep kBackupItems[] = {
 
 }  // namespace
 
+bool BackUpChromeItems(app::ItemPage& page, platform::System& system, const std::wstring& profile,
+                       const std::wstring& location) {
+    services::CreateFolderPath(system, location);
+    return app::ProcessItems(page, system, kBackupItems, {profile, location + L"\\", location});
+}
+
 ChromeBackupPage::ChromeBackupPage(ui::Application& app, platform::System& system)
     : app::ProfileItemPage(app, system,
                            {{L"TForm8", L"Tallowbox - Backup", L"Welcome to Google Chrome Backup Wizard", ui::Picture::BannerChrome},
@@ -48,10 +56,12 @@ void ChromeBackupPage::OnNext() {
     // that word leaves a profile folder that is not there.
     if (!services::FolderExists(System(), profile->folder)) return ShowMessage(L"Profile Folder Not Found.");
     if (!MakeLocation()) return;
-    app::ProcessItems(*this, System(), kBackupItems, {profile->folder, Location() + L"\\", Location()});
+    services::WriteRecord record(System());
+    BackUpChromeItems(*this, record, profile->folder, Location());
     // Cookie and password values are read with their folder's key.
-    if ((ItemBox(3).Checked() || ItemBox(15).Checked()) && !SaveEncryptionKey(System(), *profile, Location()))
+    if ((ItemBox(3).Checked() || ItemBox(15).Checked()) && !SaveEncryptionKey(record, *profile, Location()))
         ShowMessage(L"The key that reads the saved cookies and passwords could not be saved.");
+    app::WriteBackupManifest(*this, System(), record, {L"Chrome", L"Chrome", profile->folder}, Location());
     Done();
 }
 

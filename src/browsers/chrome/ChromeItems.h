@@ -1,8 +1,16 @@
 #pragma once
 // The Chrome pages' items; the backup and restore pages list the same.
+#include <string>
+
 #include "app/ItemPage.h"
 
 namespace browsers {
+
+// The backup's walk: the page's ticked items from the profile folder (ending
+// with "\") into location, made when missing. The restore page saves what it
+// will replace with it. Returns false when something that is there could not be copied.
+bool BackUpChromeItems(app::ItemPage& page, platform::System& system, const std::wstring& profile,
+                       const std::wstring& location);
 
 inline constexpr app::ItemSpec kChromeItems[] = {
     {L"Bookmarks", app::kLeftColumn, 83, 3},

@@ -1,6 +1,7 @@
 #include "browsers/chrome/ChromeRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/chrome/ChromeFamily.h"
 #include "browsers/chrome/ChromeKeySteps.h"
 #include "browsers/chrome/ChromeItems.h"
@@ -56,6 +57,14 @@ void ChromeRestorePage::OnNext() {
     if (!services::FolderExists(System(), profile->folder)) return ShowMessage(L"Profile Folder Not Found.");
     const app::ItemPaths paths{Location() + L"\\", profile->folder + L"\\", profile->folder, true};
     if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    app::ItemReads reads(System());
+    reads.Add(this, kRestoreItems, paths);
+    // The saved copy holds the folder's key too, so restoring it undoes a key
+    // the restore took.
+    const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
+        return BackUpChromeItems(*this, system, profile->folder, folder) && SaveEncryptionKey(system, *profile, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Chrome", L"Chrome", profile->folder}, reads, save)) return;
     KeyRestore key(System(), *profile, Location(), [this](int box) { return ItemBox(box).Checked(); });
     app::ProcessItems(*this, System(), kRestoreItems, paths);
     // Said before "Finish" shows: closing the box makes the page active again.

@@ -1,8 +1,10 @@
 #include "browsers/firefox/FirefoxBackupPage.h"
 
+#include "app/BackupProof.h"
 #include "app/ItemSteps.h"
 #include "browsers/firefox/FirefoxFamily.h"
 #include "browsers/firefox/FirefoxItems.h"
+#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/ProcessCheck.h"
 
@@ -47,6 +49,12 @@ const app::ItemStep kBackupItems[] = {
 
 }  // namespace
 
+bool BackUpFirefoxItems(app::ItemPage& page, platform::System& system, const std::wstring& profile,
+                        const std::wstring& location) {
+    services::CreateFolderPath(system, location);
+    return app::ProcessItems(page, system, kBackupItems, {profile + L"\\", location + L"\\", location});
+}
+
 FirefoxBackupPage::FirefoxBackupPage(ui::Application& app, platform::System& system)
     : app::ProfileItemPage(app, system,
                            {{L"TForm4", L"Tallowbox - Backup", L"Welcome to Firefox Backup Wizard", ui::Picture::BannerFirefox, kBackLeft},
@@ -65,7 +73,9 @@ void FirefoxBackupPage::OnNext() {
     const std::wstring profile = FirefoxProfilePath(*chosen);
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
     if (!MakeLocation()) return;
-    app::ProcessItems(*this, System(), kBackupItems, {profile + L"\\", Location() + L"\\", Location()});
+    services::WriteRecord record(System());
+    BackUpFirefoxItems(*this, record, profile, Location());
+    app::WriteBackupManifest(*this, System(), record, {L"Firefox", L"Firefox", profile}, Location());
     Done();
 }
 

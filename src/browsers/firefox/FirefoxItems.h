@@ -1,8 +1,16 @@
 #pragma once
 // The Firefox pages' items; the backup and restore pages list the same.
+#include <string>
+
 #include "app/ItemPage.h"
 
 namespace browsers {
+
+// The backup's walk: the page's ticked items from the profile folder into
+// location, made when missing. The restore page saves what it will replace
+// with it. Returns false when something that is there could not be copied.
+bool BackUpFirefoxItems(app::ItemPage& page, platform::System& system, const std::wstring& profile,
+                        const std::wstring& location);
 
 inline constexpr app::ItemSpec kFirefoxItems[] = {
     {L"Bookmarks", app::kLeftColumn, 83, 3},

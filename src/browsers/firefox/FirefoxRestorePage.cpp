@@ -1,6 +1,7 @@
 #include "browsers/firefox/FirefoxRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/firefox/FirefoxFamily.h"
 #include "browsers/firefox/FirefoxItems.h"
 #include "services/FileChecks.h"
@@ -64,6 +65,12 @@ void FirefoxRestorePage::OnNext() {
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
     const app::ItemPaths paths{Location() + L"\\", profile + L"\\", profile, true};
     if (!app::RequireSomethingToRestore(*this, System(), {{kRestoreItems, paths}})) return;
+    app::ItemReads reads(System());
+    reads.Add(this, kRestoreItems, paths);
+    const app::SaveWalk save = [this, &profile](platform::System& system, const std::wstring& folder) {
+        return BackUpFirefoxItems(*this, system, profile, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Firefox", L"Firefox", profile}, reads, save)) return;
     app::ProcessItems(*this, System(), kRestoreItems, paths);
     Done();
 }

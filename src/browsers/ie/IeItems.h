@@ -1,8 +1,17 @@
 #pragma once
 // The Internet Explorer pages' items; the backup and restore pages list the same.
+#include <string>
+
 #include "app/ItemPage.h"
+#include "browsers/ie/IeFolders.h"
 
 namespace browsers {
+
+// The backup's walk: the page's ticked items, keys as hive files, into
+// location, made when missing. The restore page saves what it will replace
+// with it. Returns false when something that is there could not be copied.
+bool BackUpIeItems(app::ItemPage& page, platform::System& system, const ie::IeFolders& folders,
+                   const std::wstring& location);
 
 inline constexpr app::ItemSpec kIeItems[] = {
     {L"Autocomplete", app::kLeftColumn, 83, 3},

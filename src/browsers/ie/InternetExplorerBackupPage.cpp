@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "app/BackupProof.h"
 #include "app/ItemSteps.h"
 #include "browsers/ie/IeFolders.h"
 #include "browsers/ie/IeItems.h"
 #include "browsers/ie/IeKeys.h"
+#include "services/CreateFolderPath.h"
 #include "services/PageEnvironment.h"
 
 namespace browsers {
@@ -38,6 +40,12 @@ std::vector<app::ItemStep> BackupItems(const IeFolders& folders) {
 
 }  // namespace
 
+bool BackUpIeItems(app::ItemPage& page, platform::System& system, const ie::IeFolders& folders,
+                   const std::wstring& location) {
+    services::CreateFolderPath(system, location);
+    return app::ProcessItems(page, system, BackupItems(folders), {L"", location + L"\\", location});
+}
+
 InternetExplorerBackupPage::InternetExplorerBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm6", L"Tallowbox - Backup", L"Welcome to Internet Explorer Backup Wizard", ui::Picture::BannerIE},
@@ -50,7 +58,11 @@ void InternetExplorerBackupPage::OnNext() {
     if (!ie.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
     if (!RequireLocation()) return;
     if (!MakeLocation()) return;
-    app::ProcessItems(*this, System(), BackupItems(ie::WorkOutIeFolders(ie)), {L"", Location() + L"\\", Location()});
+    const ie::IeFolders folders = ie::WorkOutIeFolders(ie);
+    services::WriteRecord record(System());
+    BackUpIeItems(*this, record, folders, Location());
+    app::WriteBackupManifest(*this, System(), record, {L"Internet Explorer", L"Internet Explorer", folders.profileFolder},
+                             Location());
     Done();
 }
 

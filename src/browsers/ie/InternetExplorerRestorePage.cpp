@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/ie/IeFolders.h"
 #include "browsers/ie/IeItems.h"
 #include "browsers/ie/IeKeys.h"
@@ -57,6 +58,15 @@ void InternetExplorerRestorePage::OnNext() {
     if (!app::RequireSomethingToRestore(*this, System(), {{items, paths}})) return;
     if (ie::ProfileFolderMissing(System(), folders, Location(), ItemBox(2).Checked(), ItemBox(4).Checked()))
         return ShowMessage(L"Profile Folder Not Found.");
+    // A restore the token cannot make needs no saved copy.
+    app::CheckKeyPrivileges(System(), this, items);
+    app::ItemReads reads(System());
+    reads.Add(this, items, paths);
+    const app::SaveWalk save = [this, &folders](platform::System& system, const std::wstring& folder) {
+        return BackUpIeItems(*this, system, folders, folder);
+    };
+    const app::RestoreSubject subject{L"Internet Explorer", L"Internet Explorer", folders.profileFolder};
+    if (!app::PrepareRestore(*this, System(), Location(), subject, reads, save)) return;
     app::ProcessItems(*this, System(), items, paths);
     Done();
 }

@@ -1,7 +1,9 @@
 #include "browsers/opera/OperaBackupPage.h"
 
+#include "app/BackupProof.h"
 #include "app/ItemSteps.h"
 #include "browsers/opera/OperaItems.h"
+#include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
 #include "services/TextReplace.h"
@@ -56,6 +58,17 @@ const app::ItemStep kAfterMail[] = {
 
 }  // namespace
 
+bool BackUpOperaItems(app::ItemPage& page, platform::System& system, const services::PageEnvironment& opera,
+                      const std::wstring& location) {
+    const std::wstring& profile = opera.settingsFolder;
+    const std::wstring operaFolder = services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"profile\\speeddial.ini");
+    services::CreateFolderPath(system, location);
+    const std::wstring to = location + L"\\";
+    bool copied = app::ProcessItems(page, system, kBeforeMail, {profile, to, location});
+    copied = app::ProcessItems(page, system, kMail, {operaFolder, to, location}) && copied;
+    return app::ProcessItems(page, system, kAfterMail, {profile, to, location}) && copied;
+}
+
 OperaBackupPage::OperaBackupPage(ui::Application& app, platform::System& system)
     : app::ItemPage(app, system,
                     {{L"TForm2", L"Tallowbox - Backup", L"Welcome to Opera Backup Wizard", ui::Picture::BannerOpera},
@@ -70,12 +83,10 @@ void OperaBackupPage::OnNext() {
     // holding that name leaves a profile folder that is not there.
     const std::wstring& profile = opera.settingsFolder;
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");
-    const std::wstring operaFolder = services::ReplaceAllIgnoreCase(opera.settingsFilePath, L"profile\\speeddial.ini");
     if (!MakeLocation()) return;
-    const std::wstring to = Location() + L"\\";
-    app::ProcessItems(*this, System(), kBeforeMail, {profile, to, Location()});
-    app::ProcessItems(*this, System(), kMail, {operaFolder, to, Location()});
-    app::ProcessItems(*this, System(), kAfterMail, {profile, to, Location()});
+    services::WriteRecord record(System());
+    BackUpOperaItems(*this, record, opera, Location());
+    app::WriteBackupManifest(*this, System(), record, {L"Opera", L"Opera", profile}, Location());
     Done();
 }
 

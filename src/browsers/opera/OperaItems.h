@@ -1,8 +1,17 @@
 #pragma once
 // The Opera pages' items; the backup and restore pages list the same.
+#include <string>
+
 #include "app/ItemPage.h"
+#include "services/PageEnvironment.h"
 
 namespace browsers {
+
+// The backup's walk: the page's ticked items of the Opera found into
+// location, made when missing. The restore page saves what it will replace
+// with it. Returns false when something that is there could not be copied.
+bool BackUpOperaItems(app::ItemPage& page, platform::System& system, const services::PageEnvironment& opera,
+                      const std::wstring& location);
 
 inline constexpr app::ItemSpec kOperaItems[] = {
     {L"Bookmarks", app::kLeftColumn, 83, 3},

@@ -1,6 +1,7 @@
 #include "browsers/opera/OperaRestorePage.h"
 
 #include "app/ItemSteps.h"
+#include "app/RestoreGuard.h"
 #include "browsers/opera/OperaItems.h"
 #include "services/FileChecks.h"
 #include "services/PageEnvironment.h"
@@ -71,6 +72,14 @@ void OperaRestorePage::OnNext() {
     if (!app::RequireSomethingToRestore(
             *this, System(), {{kBeforeMail, intoProfile}, {kMail, intoOpera}, {kAfterMail, intoProfile}}))
         return;
+    app::ItemReads reads(System());
+    reads.Add(this, kBeforeMail, intoProfile);
+    reads.Add(this, kMail, intoOpera);
+    reads.Add(this, kAfterMail, intoProfile);
+    const app::SaveWalk save = [this, &opera](platform::System& system, const std::wstring& folder) {
+        return BackUpOperaItems(*this, system, opera, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Opera", L"Opera", profile}, reads, save)) return;
     app::ProcessItems(*this, System(), kBeforeMail, intoProfile);
     app::ProcessItems(*this, System(), kMail, intoOpera);
     app::ProcessItems(*this, System(), kAfterMail, intoProfile);

@@ -1,5 +1,6 @@
 #include "browsers/safari/SafariRestorePage.h"
 
+#include "app/RestoreGuard.h"
 #include "browsers/safari/SafariItems.h"
 #include "browsers/safari/SafariSteps.h"
 #include "services/FileChecks.h"
@@ -34,6 +35,14 @@ void SafariRestorePage::OnNext() {
                                          {kSafariPreferences, intoApple},
                                          {kSafariAfterPreferences, intoSafari}}))
         return;
+    app::ItemReads reads(System());
+    reads.Add(this, kSafariBeforePreferences, intoSafari);
+    reads.Add(this, kSafariPreferences, intoApple);
+    reads.Add(this, kSafariAfterPreferences, intoSafari);
+    const app::SaveWalk save = [this, &safari](platform::System& system, const std::wstring& folder) {
+        return BackUpSafariItems(*this, system, safari, folder);
+    };
+    if (!app::PrepareRestore(*this, System(), Location(), {L"Safari", L"Safari", safariFolder}, reads, save)) return;
     app::ProcessItems(*this, System(), kSafariBeforePreferences, intoSafari);
     app::ProcessItems(*this, System(), kSafariPreferences, intoApple);
     app::ProcessItems(*this, System(), kSafariAfterPreferences, intoSafari);

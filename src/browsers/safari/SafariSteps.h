@@ -3,9 +3,18 @@
 // Safari folder, with "Preferences" from the "Apple Computer" folder above
 // it, so the table is walked in three parts around that item. Folders go
 // with CopyFolderTree and merge with a folder of that name at the target.
+#include <string>
+
 #include "app/ItemSteps.h"
+#include "services/PageEnvironment.h"
 
 namespace browsers {
+
+// The backup's walk: the page's ticked items of the Safari found into
+// location, made when missing. The restore page saves what it will replace
+// with it. Returns false when something that is there could not be copied.
+bool BackUpSafariItems(app::ItemPage& page, platform::System& system, const services::PageEnvironment& safari,
+                       const std::wstring& location);
 
 inline const app::ItemStep kSafariBeforePreferences[] = {
     {.box = 1, .tickImage = 3, .files = {L"Bookmarks.plist"}},

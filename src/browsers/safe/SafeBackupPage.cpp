@@ -1,8 +1,8 @@
 #include "browsers/safe/SafeBackupPage.h"
 
+#include "app/BackupProof.h"
 #include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
-#include "browsers/safe/SafeIeSteps.h"
 #include "services/FileChecks.h"
 #include "services/ProcessCheck.h"
 
@@ -15,7 +15,8 @@ SafeBackupPage::SafeBackupPage(ui::Application& app, platform::System& system)
                      L"Backup location:"}) {}
 
 // The chosen browser's whole tree goes into the location under its own name,
-// beside the trees of other browsers saved there.
+// beside the trees of other browsers saved there, and the manifest of what
+// went there beside it.
 void SafeBackupPage::OnNext() {
     if (!RequireLocation()) return;
     const SafeBrowser* browser = ChosenSafeBrowser(browserChoice.ItemIndex());
@@ -26,17 +27,15 @@ void SafeBackupPage::OnNext() {
     if (!ie && services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
-    if (ie) {
-        if (!MakeLocation()) return;
-        const bool copied = app::ProcessSteps(*this, System(), SafeIeBackupSteps(ie::WorkOutIeFolders(found)),
-                                              {L"", Location() + L"\\", Location()});
-        return FinishJob(browser->tickImage, copied);
-    }
-    const std::wstring tree = SafeHome(found, *browser) + L"\\" + browser->tree;
-    if (!services::FolderExists(System(), tree)) return ShowMessage(L"Profile Folder Not Found.");
-    // Copied onto a missing location, the tree would become the location itself.
+    const std::wstring source =
+        ie ? ie::WorkOutIeFolders(found).profileFolder : SafeHome(found, *browser) + L"\\" + browser->tree;
+    if (!ie && !services::FolderExists(System(), source)) return ShowMessage(L"Profile Folder Not Found.");
     if (!MakeLocation()) return;
-    FinishJob(browser->tickImage, app::CopyFolderAs(browser->copy, *this, System(), tree, Location()) == 0);
+    services::WriteRecord record(System());
+    const bool copied = CopySafeBrowser(*this, record, *browser, found, Location());
+    const std::wstring& name = browserChoice.Items()[browserChoice.ItemIndex()];
+    app::WriteBackupManifest(*this, System(), record, {name + L" safe", name, source}, Location());
+    FinishJob(browser->tickImage, copied);
 }
 
 }  // namespace browsers

@@ -50,4 +50,11 @@ services::PageEnvironment FindSafeBrowser(platform::System& system, const SafeBr
 // The folder that holds the browser's tree: the settings file found less homeTail.
 std::wstring SafeHome(const services::PageEnvironment& found, const SafeBrowser& browser);
 
+// The safe backup's copy of the browser found into location, made when
+// missing: Internet Explorer's keys and folders, or the browser's whole tree
+// under its own name. The restore page saves what it will replace with it.
+// Returns false when something that is there could not be copied.
+bool CopySafeBrowser(app::JobPage& page, platform::System& system, const SafeBrowser& browser,
+                     const services::PageEnvironment& found, const std::wstring& location);
+
 }  // namespace browsers

@@ -1,5 +1,6 @@
 #include "browsers/safe/SafeRestorePage.h"
 
+#include "app/RestoreGuard.h"
 #include "browsers/ie/IeFolders.h"
 #include "browsers/safe/SafeBrowsers.h"
 #include "browsers/safe/SafeIeSteps.h"
@@ -29,6 +30,11 @@ void SafeRestorePage::OnNext() {
     if (services::IsProcessRunning(System(), browser->exeName)) return ShowMessage(browser->closeMessage);
     const services::PageEnvironment found = FindSafeBrowser(System(), *browser);
     if (!found.SettingsFileFound()) return ShowMessage(L"Settings Files Not Found.");
+    const std::wstring& name = browserChoice.Items()[browserChoice.ItemIndex()];
+    const app::SaveWalk save = [this, browser, &found](platform::System& system, const std::wstring& folder) {
+        return CopySafeBrowser(*this, system, *browser, found, folder);
+    };
+    app::ItemReads reads(System());
     if (browser->browser == services::Browser::InternetExplorer) {
         const ie::IeFolders folders = ie::WorkOutIeFolders(found);
         const std::vector<app::ItemStep> steps = SafeIeRestoreSteps(folders);
@@ -38,6 +44,11 @@ void SafeRestorePage::OnNext() {
         if (!app::HoldsSomethingToRestore(System(), nullptr, {{steps, paths}}) ||
             ie::ProfileFolderMissing(System(), folders, Location(), true, true))
             return ShowMessage(L"Profile Folder Not Found.");
+        // A restore the token cannot make needs no saved copy.
+        app::CheckKeyPrivileges(System(), nullptr, steps);
+        reads.Add(nullptr, steps, paths);
+        if (!app::PrepareRestore(*this, System(), Location(), {name, name + L" safe", folders.profileFolder}, reads, save))
+            return;
         return FinishJob(browser->tickImage, app::ProcessSteps(*this, System(), steps, paths));
     }
     const std::wstring home = SafeHome(found, *browser);
@@ -46,6 +57,9 @@ void SafeRestorePage::OnNext() {
     // copy would become that folder instead of going into it.
     if (!services::FolderExists(System(), saved) || !services::FolderExists(System(), home))
         return ShowMessage(L"Profile Folder Not Found.");
+    reads.AddFolder(saved);
+    const std::wstring live = home + L"\\" + browser->tree;
+    if (!app::PrepareRestore(*this, System(), Location(), {name, name + L" safe", live}, reads, save)) return;
     const bool firefox = browser->browser == services::Browser::Firefox;
     // The profile in use is the one the installation names now, before the
     // saved "profiles.ini" replaces that file.

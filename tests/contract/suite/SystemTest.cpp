@@ -36,6 +36,33 @@ TEST_F(SystemTest, TheEnvironmentIsReadable) {
     EXPECT_TRUE(IsFolder(appData));
 }
 
+// A backup's manifest names the computer and the date; the undo copies of a
+// restore live in the local application data.
+TEST_F(SystemTest, TheComputerTheLocalDataAndTheDateAreReadable) {
+    std::wstring computer;
+    ASSERT_TRUE(sys().GetComputerName(computer));
+    EXPECT_FALSE(computer.empty());
+    EXPECT_EQ(computer.find(L'\0'), std::wstring::npos);
+
+    std::wstring local;
+    EXPECT_EQ(sys().GetLocalAppDataFolder(local), 0);
+    ASSERT_GT(local.size(), 3u);
+    EXPECT_EQ(local.substr(1, 2), L":\\");
+    EXPECT_NE(local.back(), L'\\');
+    EXPECT_TRUE(IsFolder(local));
+    std::wstring roaming;
+    sys().GetAppDataFolder(roaming);
+    EXPECT_NE(local, roaming);
+
+    const LocalTime now = sys().GetLocalTime();
+    EXPECT_GE(now.year, 2000);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12) << now.month;
+    EXPECT_TRUE(now.day >= 1 && now.day <= 31) << now.day;
+    EXPECT_LE(now.hour, 23);
+    EXPECT_LE(now.minute, 59);
+    EXPECT_LE(now.second, 60);
+}
+
 // Windows 8 and later report 6.2 to a program that names no supportedOS in
 // its manifest, so every Windows from XP to 11 is a "5" or a "6".
 TEST_F(SystemTest, TheMajorVersionIsFiveOrSix) {

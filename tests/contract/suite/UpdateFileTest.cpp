@@ -1,6 +1,6 @@
-// What the web update needs of files and the network: a download written in
-// blocks, a file held from its check until it is started, the temporary
-// folder, and failures that stay failures.
+// What the web update and the backup check need of files and the network: a
+// download written in blocks, a file held from its check until it is started
+// or read in blocks, the temporary folder, and failures that stay failures.
 #include "suite/ContractTest.h"
 
 namespace contract {
@@ -40,6 +40,28 @@ TEST_F(UpdateFileTest, AHeldFileCanBeNeitherChangedNorReplacedNorDeleted) {
     ASSERT_TRUE(sys().CloseHandle(file));
     EXPECT_EQ(Content(At(L"Update.exe")), "checked");
     EXPECT_TRUE(sys().DeleteFile(At(L"Update.exe")));
+}
+
+// A backup is checked by reading each file in blocks while nobody changes it.
+TEST_F(UpdateFileTest, AHeldFileIsReadInBlocksToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(MakeFile(L"places.sqlite", std::string("SQLite\0format", 13)));
+    Handle file = 0;
+    ASSERT_TRUE(sys().OpenFileHeld(At(L"places.sqlite"), file)) << "error " << sys().LastError();
+    std::string block;
+    std::string whole;
+    std::vector<std::size_t> sizes;
+    do {
+        ASSERT_TRUE(sys().ReadFromFile(file, block, 5)) << "error " << sys().LastError();
+        sizes.push_back(block.size());
+        whole += block;
+    } while (!block.empty() && sizes.size() < 10);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 5, 3, 0}));
+    EXPECT_EQ(whole, std::string("SQLite\0format", 13));
+    EXPECT_FALSE(sys().WriteFile(At(L"places.sqlite"), "changed"));
+    ASSERT_TRUE(sys().CloseHandle(file));
+
+    EXPECT_FALSE(sys().OpenFileHeld(At(L"missing.sqlite"), file));
+    EXPECT_EQ(sys().LastError(), platform::kErrorFileNotFound);
 }
 
 TEST_F(UpdateFileTest, TheTemporaryFolderIsAFolderWithItsBackslash) {

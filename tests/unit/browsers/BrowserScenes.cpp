@@ -38,6 +38,8 @@ void UseGeneration(fake::FakeSystem& system, const Generation& generation) {
     system.SetMajorVersion(generation.major);
     system.MakeFolder(generation.appData);
     system.SetAppDataFolder(generation.appData);
+    system.MakeFolder(generation.local);
+    system.SetLocalAppDataFolder(generation.local);
 }
 
 const std::vector<std::wstring> kFirefoxFiles = {
@@ -230,6 +232,34 @@ std::string ListingOf(const fake::FakeSystem& system, const std::wstring& folder
     for (std::string line; std::getline(lines, line);)
         if (names.contains(platform::FromUtf8(TopName(line)))) kept += line + "\n";
     return kept;
+}
+
+namespace {
+bool IsManifest(const std::string& name) {
+    return name.rfind("Tallowbox ", 0) == 0 && name.size() > 14 && name.substr(name.size() - 14) == " backup.sha256";
+}
+}  // namespace
+
+std::string BackupListing(const fake::FakeSystem& system, const std::wstring& folder) {
+    std::string kept;
+    std::istringstream lines(system.TreeListing(folder));
+    for (std::string line; std::getline(lines, line);)
+        if (!IsManifest(TopName(line))) kept += line + "\n";
+    return kept;
+}
+
+std::set<std::wstring> BackupTopLevel(const fake::FakeSystem& system, const std::wstring& folder) {
+    std::set<std::wstring> names = TopLevel(system, folder);
+    std::erase_if(names, [](const std::wstring& name) { return IsManifest(platform::ToUtf8(name)); });
+    return names;
+}
+
+std::vector<std::wstring> WithoutUndoCopy(const std::vector<std::wstring>& journal) {
+    const auto undo = [](const std::wstring& line) {
+        return line.find(L"\\Tallowbox\\Before restore\\") != std::wstring::npos;
+    };
+    const auto last = std::find_if(journal.rbegin(), journal.rend(), undo);
+    return {last.base(), journal.end()};
 }
 
 }  // namespace scenes

@@ -117,4 +117,11 @@ std::set<std::wstring> TopLevel(const fake::FakeSystem& system, const std::wstri
 // TreeListing's lines below folder whose top-level name is one of names.
 std::string ListingOf(const fake::FakeSystem& system, const std::wstring& folder, const std::set<std::wstring>& names);
 
+// A backup location's listing and names less the backups' manifests
+// ("Tallowbox ... backup.sha256"): what the jobs copied.
+std::string BackupListing(const fake::FakeSystem& system, const std::wstring& folder);
+std::set<std::wstring> BackupTopLevel(const fake::FakeSystem& system, const std::wstring& folder);
+// A restore's journal after the copy it saves first into "Before restore", that copy's pauses included.
+std::vector<std::wstring> WithoutUndoCopy(const std::vector<std::wstring>& journal);
+
 }  // namespace scenes

@@ -49,7 +49,7 @@ TEST(ChromeBackup, SavesEveryItemIntoANewLocationAndCacheOnlyThroughSelectAll) {
 
             std::set<std::wstring> saved = Entries(selectAll);
             saved.insert(L"Login Data");  // with "Web Data"
-            EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\chrome"), ListingOf(wizard.system, profile, saved));
+            EXPECT_EQ(BackupListing(wizard.system, L"D:\\backups\\ann\\chrome"), ListingOf(wizard.system, profile, saved));
             EXPECT_EQ(wizard.system.TreeListing(profile), profileBefore);
             std::set<int> ticks = kAllButCache;
             if (selectAll) ticks.insert(4);
@@ -82,7 +82,7 @@ TEST(ChromeBackup, MissingFoldersUntickTheirBoxes) {
     wizard.Click(L"TForm8", L"Select All");
     RunAgain(wizard, L"TForm8", L"D:\\out");
 
-    EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), std::set<std::wstring>{L"Bookmarks"});
+    EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), std::set<std::wstring>{L"Bookmarks"});
     EXPECT_EQ(TickedBoxes(wizard, L"TForm8"), (std::set<int>{1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15}));
     EXPECT_EQ(VisibleTicks(wizard, L"TForm8"), (std::set<int>{3, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 17}));
     EXPECT_TRUE(Finished(wizard, L"TForm8"));

@@ -139,7 +139,7 @@ TEST(ChromiumFamily, AnEdgeProfileGoesOutWithItsPasswordsAndComesBackIntoBrave) 
                                           L"Web Data",             L"Login Data",
                                           L"Login Data-journal",   L"Login Data For Account",
                                           L"Login Data For Account-wal"};
-    EXPECT_EQ(TopLevel(wizard.system, L"D:\\edge"), saved);
+    EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\edge"), saved);
     EXPECT_EQ(wizard.system.Content(L"D:\\edge\\Login Data"), Content(L"Login Data", "edge second"));
 
     wizard.Click(L"TForm8", L"< Back");

@@ -38,7 +38,7 @@ TEST(FirefoxBackup, SavesEveryItemIntoANewLocationAndLeavesTheProfileAsItWas) {
         const std::wstring page = RunJob(wizard, L"Backup", L"Firefox", L"D:\\backups\\ann\\firefox");
 
         EXPECT_EQ(page, L"TForm4");
-        EXPECT_EQ(wizard.system.TreeListing(L"D:\\backups\\ann\\firefox"),
+        EXPECT_EQ(BackupListing(wizard.system, L"D:\\backups\\ann\\firefox"),
                   ListingOf(wizard.system, profile, BackupLayout()));
         EXPECT_EQ(wizard.system.TreeListing(FirefoxFolder(generation.roaming)), profileBefore);
         EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
@@ -74,7 +74,7 @@ TEST(FirefoxBackup, EachItemSavesItsOwnEntries) {
         wizard.Choose(L"Backup", L"Firefox");
         TickOnly(wizard, L"TForm4", {item.box});
         RunAgain(wizard, L"TForm4", L"D:\\out");
-        EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), item.entries);
+        EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), item.entries);
         EXPECT_EQ(VisibleTicks(wizard, L"TForm4"), std::set<int>{item.box + 2});
     }
 }
@@ -92,7 +92,7 @@ TEST(FirefoxBackup, MissingEntriesFollowTheirItemsGuards) {
     });
     const std::wstring page = RunJob(wizard, L"Backup", L"Firefox", L"D:\\out");
 
-    EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), std::set<std::wstring>{L"places.sqlite"});
+    EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), std::set<std::wstring>{L"places.sqlite"});
     EXPECT_EQ(VisibleTicks(wizard, page), (std::set<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(TickedBoxes(wizard, page), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_TRUE(Finished(wizard, page));

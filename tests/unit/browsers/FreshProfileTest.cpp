@@ -32,7 +32,7 @@ TEST(FreshProfiles, AChromeProfileWithoutBookmarksIsFoundOnEveryGenerationsCandi
             EXPECT_TRUE(Finished(wizard, page));
             const std::wstring winner = ChromeFolder(SearchPlace(run, run.winner));
             if (backup) {
-                EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"),
+                EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"),
                           std::set<std::wstring>(kFreshChromeFiles.begin(), kFreshChromeFiles.end()));
                 EXPECT_EQ(wizard.system.Content(L"D:\\out\\History"),
                           Content(L"History", platform::ToUtf8(run.winner)));

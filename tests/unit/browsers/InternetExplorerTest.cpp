@@ -88,7 +88,7 @@ TEST(IeBackup, MissingSourcesUntickFoldersAndLeaveKeysFilesAlone) {
     });
     RunJob(wizard, L"Backup", L"Internet Explorer", L"D:\\out");
 
-    EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), (std::set<std::wstring>{L"hist.reg", L"rec.reg", L"toolbar.reg"}));
+    EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), (std::set<std::wstring>{L"hist.reg", L"rec.reg", L"toolbar.reg"}));
     EXPECT_EQ(wizard.system.Content(L"D:\\out\\toolbar.reg"), "older");
     EXPECT_EQ(TickedBoxes(wizard, L"TForm6"), (std::set<int>{1, 5, 6, 8, 9, 10}));
     EXPECT_EQ(VisibleTicks(wizard, L"TForm6"), (std::set<int>{3, 7, 8, 10, 11, 12}));
@@ -151,7 +151,7 @@ TEST(IeRestore, RestoresEveryItemInOrderWithItsPauses) {
             SettingsJournal([](const Key& key, const std::wstring&) { return Restored(key); }),
             {Restored(kToolbar), Restored(kLinks)},
         });
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), expected);
+        EXPECT_EQ(WithoutUndoCopy(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end())), expected);
         EXPECT_EQ(RegistryOfIe(wizard.system), savedRegistry);
         EXPECT_EQ(wizard.system.Content(places.profile + L"\\Favorites\\top.dat"),
                   Content(L"Favorites\\top.dat", "saved"));

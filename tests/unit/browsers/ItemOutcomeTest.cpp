@@ -50,7 +50,7 @@ TEST(ItemOutcome, AnItemThatCouldNotBeCopiedShowsNoTick) {
          },
          {8}},
         {"a locked file in a folder", L"Restore", L"Chrome",
-         [](fake::FakeSystem& s) { s.Lock(kChromeProfile + L"\\Plugin Data\\top.dat"); }, {13}},
+         [](fake::FakeSystem& s) { s.Lock(L"D:\\chrome\\Plugin Data\\top.dat"); }, {13}},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(std::wstring(run.operation) + L" " + run.browser);

@@ -33,12 +33,42 @@ void PutChromeAndBackup(fake::FakeSystem& system) {
     PutEntries(system, L"D:\\backup", kChromeFiles, kChromeFolders, "backup");
 }
 
+std::uint64_t BytesBelow(fake::FakeSystem& system, const std::wstring& folder) {
+    std::vector<platform::FindEntry> entries;
+    if (!system.FindFiles(folder + L"\\*", entries)) return 0;
+    std::uint64_t bytes = 0;
+    for (const platform::FindEntry& entry : entries) {
+        if (entry.name == L"." || entry.name == L"..") continue;
+        bytes += entry.attributes & platform::kAttributeDirectory ? BytesBelow(system, folder + L"\\" + entry.name)
+                                                                   : entry.size;
+    }
+    return bytes;
+}
+
+// What a restore of these boxes saves into "Before restore" before its first
+// change, measured on a twin of the scene: a drive filled just after it lets
+// the restore itself run out of space.
+std::uint64_t UndoCopyBytes(const std::function<void(fake::FakeSystem&)>& scene, const std::wstring& browser,
+                            const std::set<int>& boxes) {
+    support::Wizard twin(scene);
+    twin.Choose(L"Restore", browser);
+    const std::wstring page = twin.app.ActiveForm()->ClassName();
+    TickOnly(twin, page, boxes);
+    RunAgain(twin, page, L"D:\\backup");
+    std::wstring local;
+    twin.system.GetLocalAppDataFolder(local);
+    const std::uint64_t bytes = BytesBelow(twin.system, local + L"\\Tallowbox\\Before restore");
+    EXPECT_NE(bytes, 0u) << "the twin saved nothing";
+    return bytes;
+}
+
 std::wstring Message(const support::Wizard& wizard) {
     const auto texts = wizard.backend.MessageTexts();
     return texts.size() == 1 ? texts[0] : L"<" + std::to_wstring(texts.size()) + L" messages>";
 }
 
-// The profile's drive fills up after the first file: that file arrives, the
+// The profile's drive fills up after the copy saved into "Before restore"
+// and the first restored file: that file arrives, the
 // next ones of the item fail and stay byte for byte as they were, the report
 // names them with the system's text, and the item shows no tick.
 TEST(NothingLost, ARestoreThatRunsOutOfSpaceLeavesTheProfileFilesAsTheyWere) {
@@ -57,7 +87,8 @@ TEST(NothingLost, ARestoreThatRunsOutOfSpaceLeavesTheProfileFilesAsTheyWere) {
     for (const auto& run : cases) {
         SCOPED_TRACE(platform::ToUtf8(run.browser));
         support::Wizard wizard(run.scene);
-        wizard.system.FillDiskAfter(L"C:", Content(run.arrives, "backup").size());
+        wizard.system.FillDiskAfter(L"C:", UndoCopyBytes(run.scene, run.browser, run.boxes) +
+                                               Content(run.arrives, "backup").size());
         const std::string before = wizard.system.TreeListing(run.profile);
         wizard.Choose(L"Restore", run.browser);
         const std::wstring page = wizard.app.ActiveForm()->ClassName();

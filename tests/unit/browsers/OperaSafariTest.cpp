@@ -40,7 +40,7 @@ TEST(OperaAndSafariBackup, SaveTheFolderAndTheItemBesideItIntoANewLocation) {
             const std::wstring out = L"D:\\backups\\ann\\browser";
             std::set<std::wstring> all = browser->Entries();
             all.insert(browser->beside);
-            EXPECT_EQ(TopLevel(wizard.system, out), all);
+            EXPECT_EQ(BackupTopLevel(wizard.system, out), all);
             EXPECT_EQ(ListingOf(wizard.system, out, browser->Entries()),
                       ListingOf(wizard.system, folder, browser->Entries()));
             EXPECT_EQ(ListingOf(wizard.system, out, {browser->beside}),
@@ -83,7 +83,7 @@ TEST(OperaAndSafariBackup, MissingFoldersUntickTheirBoxes) {
 
         const std::set<std::wstring> written(run.files.begin(), run.files.end());
         EXPECT_TRUE(wizard.backend.MessageTexts().empty());
-        EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), run.noneTicked ? std::set<std::wstring>{} : written);
+        EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), run.noneTicked ? std::set<std::wstring>{} : written);
         EXPECT_EQ(TickedBoxes(wizard, page), run.ticked);
         EXPECT_EQ(VisibleTicks(wizard, page), run.ticks);
         EXPECT_TRUE(Finished(wizard, page));

@@ -81,7 +81,7 @@ TEST(SafeIe, RestoresEverythingInOrderAndKeepsTheLiveCookieIndex) {
             SettingsJournal([](const Key& key, const std::wstring&) { return Restored(key); }),
             {Restored(kToolbar), kPause, Restored(kLinks)},
         });
-        EXPECT_EQ(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end()), expected);
+        EXPECT_EQ(WithoutUndoCopy(Journal(wizard.system.Journal().begin() + journalBefore, wizard.system.Journal().end())), expected);
         EXPECT_EQ(RegistryOfIe(wizard.system), savedRegistry);
         EXPECT_EQ(wizard.system.Content(cookies + L"index.dat"), "live index");
         EXPECT_EQ(wizard.system.Content(cookies + L"inner\\index.dat"), "saved inner index");

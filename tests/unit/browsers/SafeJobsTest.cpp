@@ -102,7 +102,7 @@ TEST(SafeJobs, EachTreeGoesOutAndComesBackFromEveryCandidate) {
 
             const std::wstring backupPage = RunSafe(wizard, L"Backup (Safe)", tree.browser, kBackup);
             EXPECT_TRUE(wizard.backend.MessageTexts().empty());
-            EXPECT_EQ(TopLevel(wizard.system, kBackup), std::set<std::wstring>{tree.name});
+            EXPECT_EQ(BackupTopLevel(wizard.system, kBackup), std::set<std::wstring>{tree.name});
             EXPECT_EQ(wizard.system.TreeListing(kBackup + L"\\" + tree.name), saved);
             EXPECT_EQ(SafeTicks(wizard, backupPage), std::set<int>{tree.tickImage});
             EXPECT_TRUE(Finished(wizard, backupPage));
@@ -151,7 +151,7 @@ TEST(SafeJobs, EachTreeIsCopiedFileByFileUnderItsOwnNameBothWays) {
         const auto& journal = wizard.system.Journal();
         EXPECT_THAT(std::vector<std::wstring>(journal.begin(), journal.begin() + backupLines),
                     ::testing::UnorderedElementsAreArray(backup));
-        EXPECT_THAT(std::vector<std::wstring>(journal.begin() + backupLines, journal.end()),
+        EXPECT_THAT(WithoutUndoCopy(std::vector<std::wstring>(journal.begin() + backupLines, journal.end())),
                     ::testing::UnorderedElementsAreArray(restore));
         EXPECT_TRUE(wizard.system.ShellRequests().empty());
     }
@@ -285,7 +285,7 @@ TEST(SafeJobs, TwoBrowsersShareOneLocation) {
     wizard.Click(page, L"< Back");
     RunSafe(wizard, L"Backup (Safe)", L"Chrome", kBackup);
 
-    EXPECT_EQ(TopLevel(wizard.system, kBackup), (std::set<std::wstring>{L"Mozilla", L"User Data"}));
+    EXPECT_EQ(BackupTopLevel(wizard.system, kBackup), (std::set<std::wstring>{L"Mozilla", L"User Data"}));
     EXPECT_EQ(SafeTicks(wizard, page), (std::set<int>{4, 7}));
     EXPECT_TRUE(Finished(wizard, page));
 }

@@ -130,8 +130,8 @@ TEST(TodaysFiles, EachItemSavesAndRestoresWhatTodaysBrowserWritesForIt) {
             TickOnly(wizard, page, {item.box});
             RunAgain(wizard, page, L"D:\\out");
 
-            EXPECT_EQ(TopLevel(wizard.system, L"D:\\out"), item.entries);
-            EXPECT_EQ(wizard.system.TreeListing(L"D:\\out"), ListingOf(wizard.system, profile, item.entries));
+            EXPECT_EQ(BackupTopLevel(wizard.system, L"D:\\out"), item.entries);
+            EXPECT_EQ(BackupListing(wizard.system, L"D:\\out"), ListingOf(wizard.system, profile, item.entries));
             EXPECT_EQ(VisibleTicks(wizard, page), std::set<int>{item.box + 2});
         }
         {

@@ -93,7 +93,7 @@ TEST(CommandRun, ItemsChooseTheBoxesAndARestoreBringsThemBack) {
     EXPECT_EQ(backup.exitCode, 0);
     EXPECT_EQ(TopLevel(wizard.system, L"D:\\b"),
               (std::set<std::wstring>{L"cookies.txt", L"cookies.sqlite", L"key3.db", L"signons2.txt", L"signons3.txt",
-                                      L"signons.sqlite"}));
+                                      L"signons.sqlite", L"Tallowbox Firefox backup.sha256"}));
     EXPECT_EQ(backup.console.lines.size(), 3u);
 
     const std::string before = wizard.system.TreeListing(kProfile);
@@ -104,6 +104,10 @@ TEST(CommandRun, ItemsChooseTheBoxesAndARestoreBringsThemBack) {
     EXPECT_EQ(wizard.system.TreeListing(kProfile), before);
     EXPECT_TRUE(restore.console.Has(L"passwords: done (4 files,"));
     EXPECT_TRUE(restore.console.Has(L"bookmarks: not found (0 files, 0 bytes)"));
+    // What the restore replaced was saved first, and the report says where.
+    const std::wstring saved = Vista().local + L"\\Tallowbox\\Before restore\\Firefox ";
+    EXPECT_TRUE(restore.console.Has(L"Before restore: " + saved));
+    EXPECT_TRUE(Holds(restore.report, "\"beforeRestore\": \"" + JsonText(saved)));
 }
 
 TEST(CommandRun, AFileThatCouldNotBeCopiedIsNamedWithTheSystemsText) {
@@ -341,6 +345,30 @@ TEST(CommandRun, AMissingPrivilegeRefusesBeforeAnythingIsCopied) {
         EXPECT_TRUE(Holds(refused.report, "\"exitCode\": 3,"));
         EXPECT_EQ(wizard.system.TreeListing(L"D:\\all"), "");
     }
+}
+
+// A backup proves itself: verify says which file of it is damaged, and a
+// restore from a damaged backup refuses before its first change.
+TEST(CommandRun, VerifyNamesADamagedFileAndARestoreFromItRefuses) {
+    auto wizard = FirefoxScene();
+    EXPECT_EQ(Command(wizard.system, {L"backup", L"firefox", L"D:\\b"}).exitCode, 0);
+    const CommandOutcome good = Command(wizard.system, {L"verify", L"D:\\b"});
+    EXPECT_EQ(good.exitCode, 0);
+    EXPECT_TRUE(good.console.Has(L"Tallowbox Firefox backup.sha256: good"));
+
+    wizard.system.PutFile(L"D:\\b\\key3.db", "damaged");
+    const CommandOutcome damaged = Command(wizard.system, {L"verify", L"D:\\b"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.console.Has(L"Tallowbox Firefox backup.sha256: damaged"));
+    EXPECT_TRUE(damaged.console.Has(L"  failed: key3.db: differs from the manifest"));
+
+    const std::string profile = wizard.system.TreeListing(kProfile);
+    const CommandOutcome restore = Command(wizard.system, {L"restore", L"firefox", L"D:\\b"});
+    EXPECT_EQ(restore.exitCode, 3);
+    EXPECT_TRUE(restore.console.Has(L"refused, nothing changed: Nothing was restored"));
+    EXPECT_EQ(wizard.system.TreeListing(kProfile), profile);
+
+    EXPECT_EQ(Command(wizard.system, {L"verify", L"D:\\nowhere"}).exitCode, 3);
 }
 
 TEST(CommandRun, ListNamesTheProfileEachBrowsersPagesUse) {
