@@ -2,6 +2,7 @@
 // The ten browser pages that list their items as check boxes in two columns,
 // each with a tick image beside it, plus "Select All" and "Deselect". Every
 // page describes its items in one table; this frame builds the controls.
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // The box of row number, counted from 1. Throws std::out_of_range otherwise.
     ui::CheckBox& ItemBox(int number) const;
     int ItemCount() const { return static_cast<int>(items_.size()); }
+
+    // Told as the job begins each step it runs: the item's row, or kAlways for a
+    // step of the whole job. Lets an unattended run say what each item copied.
+    std::function<void(int number)> OnItemStarting;
 
     // The boxes' ticks and the tick images as they stand, to be put back
     // after a walk that saves but is no part of what the page shows.

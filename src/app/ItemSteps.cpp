@@ -141,6 +141,7 @@ bool Walk(JobPage& page, ItemPage* boxes, platform::System& system, std::span<co
     bool allCopied = true;
     for (const ItemStep& item : items) {
         if (!Runs(boxes, item)) continue;
+        if (boxes && boxes->OnItemStarting) boxes->OnItemStarting(item.box);
         ItemOutcome outcome;
         for (const RegistryStep& step : item.registry) RunRegistryStep(page, system, step, paths, outcome);
         CopyFiles(page, system, item, paths, outcome);

@@ -41,6 +41,8 @@ public:
     // The profile chosen, listed anew at the start of a job: the same folder
     // when it is still there, else the default entry; none when nothing is installed.
     std::optional<services::BrowserProfile> Chosen();
+    // The entries of the list as last listed, in its order.
+    const std::vector<services::BrowserProfile>& Listed() const { return listed_.profiles; }
 
 private:
     void Show(int index);
