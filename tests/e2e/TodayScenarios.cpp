@@ -88,7 +88,7 @@ E2E_SCENARIO(fresh_chrome_profile_generation_6) {
 
     Program program(exePath);
     RunToFinish(program, kChromeBackup, freshBackup);
-    ExpectSameTree(ReadTree(freshBackup),
+    ExpectSameTree(WithoutManifests(ReadTree(freshBackup)),
                    Only(ReadTree(profile), {L"Preferences", L"History", L"Favicons", L"Web Data", L"Network"}),
                    "backup of a fresh Chrome");
 
