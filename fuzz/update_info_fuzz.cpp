@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto name = app::DownloadFileName(info.clientSideName))
         if (name->empty() || name->find_first_of(L"\\/:") != std::wstring::npos || *name == L"..") std::abort();
     app::RedirectTrail trail(L"http://a.test/");
-    if (trail.Follow(info.redirection) && !app::IsWebAddress(info.redirection)) std::abort();
+    // A relative redirection is followed resolved: wherever the trail goes is a web address.
+    if (trail.Follow(info.redirection) && !app::IsWebAddress(trail.Current())) std::abort();
     app::PageText(page);
     return 0;
 }

@@ -5,6 +5,7 @@
 // seeded profiles; an unknown browser is a usage error. No window shows.
 #include "e2e/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "e2e/Driver.h"
@@ -41,6 +42,29 @@ void ExpectExit(const CommandResult& result, int code, const std::string& what) 
                                         std::to_string(result.exitCode) + "; it printed:\n" + result.output);
 }
 
+// Two backups' manifests differ only in the second each was made.
+std::string WithoutDate(const std::string& manifest) {
+    std::string kept;
+    for (std::size_t start = 0; start < manifest.size();) {
+        const std::size_t end = std::min(manifest.find('\n', start), manifest.size());
+        const std::string line = manifest.substr(start, end - start);
+        if (line.rfind("# date: ", 0) != 0) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
+void ExpectSameBackup(const Tree& actual, const Tree& expected, const std::string& what) {
+    ExpectSameTree(WithoutManifests(actual), WithoutManifests(expected), what);
+    const Tree files = WithoutManifests(expected);
+    for (const auto& [path, bytes] : expected) {
+        if (files.count(path)) continue;
+        const auto found = actual.find(path);
+        Expect(found != actual.end() && WithoutDate(found->second) == WithoutDate(bytes),
+               what + ": another manifest " + Narrow(path));
+    }
+}
+
 std::set<std::wstring> TopNames(const Tree& tree) {
     std::set<std::wstring> names;
     for (const auto& [path, bytes] : tree) names.insert(path.substr(0, path.find(L'\\')));
@@ -63,7 +87,7 @@ void CommandRoundTrip(const std::wstring& exePath, const PageNames& page, const 
         RunCommand(exePath, L"backup " + browser + L" \"" + byCommand + L"\" --report \"" + report + L"\"");
     ExpectExit(backup, 0, "the backup");
     ExpectOutput(backup, "bookmarks: done", "the backup");
-    ExpectSameTree(ReadTree(byCommand), ReadTree(byPage), "the command's backup against the page's");
+    ExpectSameBackup(ReadTree(byCommand), ReadTree(byPage), "the command's backup against the page's");
     const std::string json = ReadTree(kWork)[L"report.json"];
     Expect(json.find("\"command\": \"backup\"") != std::string::npos && json.find("\"item\": \"bookmarks\", \"result\": \"done\"") != std::string::npos,
            "the report names the command and its items:\n" + json);
