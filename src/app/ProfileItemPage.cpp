@@ -1,5 +1,7 @@
 #include "app/ProfileItemPage.h"
 
+#include "services/ProcessCheck.h"
+
 namespace app {
 
 namespace {
@@ -13,6 +15,18 @@ ProfileItemPage::ProfileItemPage(ui::Application& app, platform::System& system,
 void ProfileItemPage::PreferBrowser(const std::wstring& browser) {
     profileChoice.Prefer(browser);
     profileChoice.Fill();
+}
+
+std::optional<services::BrowserProfile> ProfileItemPage::ChosenClosedProfile(
+    std::span<const services::FamilyBrowser> family) {
+    std::optional<services::BrowserProfile> chosen = profileChoice.Chosen();
+    const services::FamilyBrowser& browser = chosen ? *chosen->browser : family.front();
+    if (services::IsProcessRunning(System(), browser.exeName)) {
+        ShowMessage(browser.closeMessage);
+        return std::nullopt;
+    }
+    if (!chosen) ShowMessage(L"Settings Files Not Found.");
+    return chosen;
 }
 
 }  // namespace app

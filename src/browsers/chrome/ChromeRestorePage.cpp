@@ -6,7 +6,6 @@
 #include "browsers/chrome/ChromeKeySteps.h"
 #include "browsers/chrome/ChromeItems.h"
 #include "services/FileChecks.h"
-#include "services/ProcessCheck.h"
 
 namespace browsers {
 
@@ -46,11 +45,9 @@ ChromeRestorePage::ChromeRestorePage(ui::Application& app, platform::System& sys
                            ListChromeFamily) {}
 
 void ChromeRestorePage::OnNext() {
-    const std::optional<services::BrowserProfile> profile = profileChoice.Chosen();
     // With nothing installed, a running Chrome is still named first.
-    const services::FamilyBrowser& browser = profile ? *profile->browser : services::ChromiumBrowsers().front();
-    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
-    if (!profile) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> profile = ChosenClosedProfile(services::ChromiumBrowsers());
+    if (!profile) return;
     if (!RequireLocation()) return;
     // Every "Bookmarks" in the path found goes; a folder copy onto a profile
     // folder that is not there would make one.

@@ -6,7 +6,6 @@
 #include "browsers/firefox/FirefoxItems.h"
 #include "services/CreateFolderPath.h"
 #include "services/FileChecks.h"
-#include "services/ProcessCheck.h"
 
 namespace browsers {
 
@@ -64,11 +63,9 @@ FirefoxBackupPage::FirefoxBackupPage(ui::Application& app, platform::System& sys
                            }) {}
 
 void FirefoxBackupPage::OnNext() {
-    const std::optional<services::BrowserProfile> chosen = profileChoice.Chosen();
     // With nothing installed, a running Firefox is still named first.
-    const services::FamilyBrowser& browser = chosen ? *chosen->browser : services::FirefoxBrowsers().front();
-    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
-    if (!chosen) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> chosen = ChosenClosedProfile(services::FirefoxBrowsers());
+    if (!chosen) return;
     if (!RequireLocation()) return;
     const std::wstring profile = FirefoxProfilePath(*chosen);
     if (!services::FolderExists(System(), profile)) return ShowMessage(L"Profile Folder Not Found.");

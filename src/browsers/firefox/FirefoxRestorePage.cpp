@@ -5,7 +5,6 @@
 #include "browsers/firefox/FirefoxFamily.h"
 #include "browsers/firefox/FirefoxItems.h"
 #include "services/FileChecks.h"
-#include "services/ProcessCheck.h"
 
 namespace browsers {
 
@@ -54,11 +53,9 @@ FirefoxRestorePage::FirefoxRestorePage(ui::Application& app, platform::System& s
                            }) {}
 
 void FirefoxRestorePage::OnNext() {
-    const std::optional<services::BrowserProfile> chosen = profileChoice.Chosen();
     // With nothing installed, a running Firefox is still named first.
-    const services::FamilyBrowser& browser = chosen ? *chosen->browser : services::FirefoxBrowsers().front();
-    if (services::IsProcessRunning(System(), browser.exeName)) return ShowMessage(browser.closeMessage);
-    if (!chosen) return ShowMessage(L"Settings Files Not Found.");
+    const std::optional<services::BrowserProfile> chosen = ChosenClosedProfile(services::FirefoxBrowsers());
+    if (!chosen) return;
     if (!RequireLocation()) return;
     const std::wstring profile = FirefoxProfilePath(*chosen);
     // A folder copy onto a missing profile would become the profile itself.
