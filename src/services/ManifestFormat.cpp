@@ -27,9 +27,12 @@ std::wstring OneLine(std::wstring text) {
     return text;
 }
 
-// A path the manifest may name: below the location, never above or beside it.
+// A path the manifest may name: below the location, never above or beside it,
+// and made of names Windows allows (no control characters, which would not
+// read back the same either).
 bool StaysInside(const std::wstring& path) {
     if (path.empty() || path[0] == L'\\' || path.find(L':') != std::wstring::npos) return false;
+    if (std::any_of(path.begin(), path.end(), [](wchar_t c) { return c < L' '; })) return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find(L'\\', start), path.size());

@@ -105,7 +105,8 @@ TEST(Manifest, ReadsBackWhatItWroteAndRefusesWhatItCouldNotHaveWritten) {
 
     for (const std::string& bad : {hex + " one space", hex.substr(1) + "  short", std::string(64, 'g') + "  x",
                                    hex + "  ../outside", hex + "  a/../../outside", hex + "  C:/Windows/x",
-                                   hex + "  /root", hex + "  a//b", hex + "  ", std::string("# size: -1\n"),
+                                   hex + "  /root", hex + "  a//b", hex + "  ", hex + "  a\rb", hex + "  a" + '\0' + "b",
+                                   std::string("# size: -1\n"),
                                    std::string("not a line")})
         EXPECT_FALSE(ParseManifest(bad + "\n", read)) << bad;
 }
