@@ -24,16 +24,16 @@ std::wstring FullPath(platform::System& system, const std::wstring& written) {
 
 bool WriteRecord::Noted(bool done, const std::wstring& path) {
     if (!done) return Failed(path);
-    const std::wstring full = FullPath(system_, path);
+    const std::wstring full = FullPath(Inner(), path);
     written_[PathKey(full)] = full;
     return true;
 }
 
-void WriteRecord::Forget(const std::wstring& path) { written_.erase(PathKey(FullPath(system_, path))); }
+void WriteRecord::Forget(const std::wstring& path) { written_.erase(PathKey(FullPath(Inner(), path))); }
 
 // A missing source or source folder is nothing to copy: the steps pass over it.
 bool WriteRecord::Failed(const std::wstring& path) {
-    const std::uint32_t error = system_.LastError();
+    const std::uint32_t error = Inner().LastError();
     if (firstWriteError_ == 0 && error != platform::kErrorFileNotFound && error != platform::kErrorPathNotFound) {
         firstWriteError_ = error;
         firstWriteFailure_ = path;
@@ -43,49 +43,49 @@ bool WriteRecord::Failed(const std::wstring& path) {
 
 // A copy that fails is named by its source, as the copy report names it.
 bool WriteRecord::CopyFile(const std::wstring& from, const std::wstring& to, bool failIfExists) {
-    if (!system_.CopyFile(from, to, failIfExists)) return Failed(from);
+    if (!Inner().CopyFile(from, to, failIfExists)) return Failed(from);
     return Noted(true, to);
 }
 
 bool WriteRecord::DeleteFile(const std::wstring& path) {
-    if (!system_.DeleteFile(path)) return false;
+    if (!Inner().DeleteFile(path)) return false;
     Forget(path);
     return true;
 }
 
 bool WriteRecord::MoveFile(const std::wstring& from, const std::wstring& to) {
-    if (!system_.MoveFile(from, to)) return Failed(to);
+    if (!Inner().MoveFile(from, to)) return Failed(to);
     Forget(from);
     return Noted(true, to);
 }
 
 bool WriteRecord::MoveFileEx(const std::wstring& from, const std::wstring& to, std::uint32_t flags) {
-    if (!system_.MoveFileEx(from, to, flags)) return Failed(to);
+    if (!Inner().MoveFileEx(from, to, flags)) return Failed(to);
     Forget(from);
     return Noted(true, to);
 }
 
 bool WriteRecord::WriteFile(const std::wstring& path, const std::string& bytes) {
-    return Noted(system_.WriteFile(path, bytes), path);
+    return Noted(Inner().WriteFile(path, bytes), path);
 }
 
 std::int32_t WriteRecord::RegSaveKey(platform::Handle key, const std::wstring& file) {
-    const std::int32_t result = system_.RegSaveKey(key, file);
+    const std::int32_t result = Inner().RegSaveKey(key, file);
     if (result == 0) Noted(true, file);
     else if (firstWriteError_ == 0) firstWriteError_ = static_cast<std::uint32_t>(result), firstWriteFailure_ = file;
     return result;
 }
 
 bool WriteRecord::CreateFileForWrite(const std::wstring& path, platform::Handle& file) {
-    return Noted(system_.CreateFileForWrite(path, file), path);
+    return Noted(Inner().CreateFileForWrite(path, file), path);
 }
 
 bool WriteRecord::WriteToFile(platform::Handle file, std::string_view bytes) {
-    return system_.WriteToFile(file, bytes) || Failed(L"");
+    return Inner().WriteToFile(file, bytes) || Failed(L"");
 }
 
 bool WriteRecord::FlushFile(platform::Handle file) {
-    return system_.FlushFile(file) || Failed(L"");
+    return Inner().FlushFile(file) || Failed(L"");
 }
 
 }  // namespace services
